@@ -1,0 +1,27 @@
+#include "engine/time/timer.h"
+
+#include <algorithm>
+
+#include "platform/os.h"
+
+namespace {
+
+constexpr float kLongestFrame = 1.0f / 15.0f;
+constexpr float kSecondsPerMicrosecond = 0.000001f;
+
+uint32_t gLastTick = 0;
+float gLastFrameTime = 0.0f;
+
+}  // namespace
+
+uint32_t GetCurrentTime() { return static_cast<uint32_t>(OSTicksToMicroseconds(OSGetTime())); }
+
+void InitTimer() { TickTimer(); }
+
+void TickTimer() {
+  const uint32_t now = GetCurrentTime();
+  gLastFrameTime = static_cast<float>(now - gLastTick) * kSecondsPerMicrosecond;
+  gLastTick = now;
+}
+
+float GetPrevFrameTime() { return std::min(gLastFrameTime, kLongestFrame); }

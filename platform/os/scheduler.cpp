@@ -1,0 +1,224 @@
+// One processor: which of the console's threads runs, and when the retrace comes.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <list>
+#include <utility>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/os.h"
+#include "platform/os/clock.h"
+#include "platform/os/fiber.h"
+#include "platform/os/system.h"
+
+namespace platform {
+namespace {
+
+// How long a polling loop sleeps when there was nothing else to do.
+constexpr Duration kIdleSlice = std::chrono::milliseconds(1);
+
+struct Thread {
+  Fiber* fiber;
+  int suspensions = 0;
+  bool waiting = false;
+  bool draws = false;
+
+  bool Ready() const { return suspensions <= 0 && !waiting; }
+};
+
+class Scheduler {
+ public:
+  Exit Run(const std::function<void()>& program) {
+    m_main.fiber = &m_fibers.emplace_back([this, &program] {
+      program();
+      Halt(Exit::kReturned);
+    });
+    m_host.SwitchTo(*m_main.fiber);
+    return m_exit;
+  }
+
+  [[noreturn]] void Halt(Exit reason) {
+    if (m_main.fiber == &m_host) {
+      OSReport("The system was ended outside platform::Run.\n");
+      std::abort();
+    }
+    Fiber& running = *m_current->fiber;
+    m_exit = reason;
+    m_main = Thread{&m_host};
+    m_current = &m_main;
+    m_inCallback = false;
+    if (reason != Exit::kReturned) {
+      for (Thread& thread : m_threads) thread.suspensions = 1;
+    }
+    running.SwitchTo(m_host);
+    std::abort();
+  }
+
+  int Create(void (*function)(void*), void* argument) {
+    Fiber& fiber = m_fibers.emplace_back([this, function, argument] {
+      function(argument);
+      for (;;) Suspend(*m_current);
+    });
+    m_threads.push_back({.fiber = &fiber, .suspensions = 1});
+    return static_cast<int>(m_threads.size()) - 1;
+  }
+
+  Thread& Find(const OSThread& thread) { return m_threads.at(thread.id); }
+  Thread& Current() { return *m_current; }
+
+  int Suspend(Thread& thread) {
+    const int before = thread.suspensions++;
+    if (&thread == m_current) Block();
+    return before;
+  }
+
+  void WaitForRetrace() {
+    m_current->waiting = true;
+    Block();
+  }
+
+  // True when anything else got to run.
+  bool Poll() {
+    if (m_inCallback) return false;
+    const bool delivered = Deliver();
+    if (Now() >= m_nextRetrace && SomeoneWaitsToDraw()) Retrace();
+    Thread* other = FirstReady(m_current);
+    if (other) SwitchTo(*other);
+    return delivered || other;
+  }
+
+  void Post(std::function<void()> completion) { m_completions.push_back(std::move(completion)); }
+
+  void OnRetrace(RetracePhase phase, std::function<void()> hook) {
+    m_hooks.at(static_cast<size_t>(phase)).push_back(std::move(hook));
+  }
+
+  uint64_t retraces = 0;
+  uint64_t missedRetraces = 0;
+
+ private:
+  void Block() {
+    // A frame that was not ready for its retrace waits for the next one.
+    if (!FirstReady(nullptr)) SkipPastRetraces();
+    Deliver();
+    while (!FirstReady(nullptr)) {
+      IdleUntil(m_nextRetrace);
+      Retrace();
+    }
+    SwitchTo(*FirstReady(nullptr));
+  }
+
+  // The main thread comes last, so that it sees the controllers as sampled at this retrace.
+  Thread* FirstReady(const Thread* except) {
+    for (Thread& thread : m_threads) {
+      if (&thread != except && thread.Ready()) return &thread;
+    }
+    return &m_main != except && m_main.Ready() ? &m_main : nullptr;
+  }
+
+  bool SomeoneWaitsToDraw() const {
+    const auto waitsToDraw = [](const Thread& thread) {
+      return thread.draws && thread.waiting && thread.suspensions <= 0;
+    };
+    return waitsToDraw(m_main) || std::ranges::any_of(m_threads, waitsToDraw);
+  }
+
+  void SwitchTo(Thread& next) {
+    if (&next == m_current) return;
+    std::exchange(m_current, &next)->fiber->SwitchTo(*next.fiber);
+  }
+
+  void SkipPastRetraces() {
+    for (const Duration now = Now(); m_nextRetrace < now; m_nextRetrace += kRetracePeriod) {
+      ++missedRetraces;
+    }
+  }
+
+  void Retrace() {
+    ++retraces;
+    m_nextRetrace += kRetracePeriod;
+    SkipPastRetraces();
+
+    m_inCallback = true;
+    for (const auto& phase : m_hooks) {
+      for (const auto& hook : phase) hook();
+    }
+    m_inCallback = false;
+    Deliver();
+
+    m_main.waiting = false;
+    for (Thread& thread : m_threads) thread.waiting = false;
+  }
+
+  // Whatever these completions post in turn waits for the next delivery.
+  bool Deliver() {
+    DeliverButtons();
+    if (m_completions.empty()) return false;
+    m_inCallback = true;
+    for (const auto& completion : std::exchange(m_completions, {})) completion();
+    m_inCallback = false;
+    return true;
+  }
+
+  Fiber m_host;
+  std::list<Fiber> m_fibers;
+  Thread m_main{&m_host};
+  std::deque<Thread> m_threads;
+  Thread* m_current = &m_main;
+
+  Duration m_nextRetrace = kRetracePeriod;
+  std::array<std::list<std::function<void()>>, 2> m_hooks;
+  std::vector<std::function<void()>> m_completions;
+  bool m_inCallback = false;
+  Exit m_exit = Exit::kReturned;
+};
+
+// Never destroyed: halted threads still have their stacks when the process ends.
+Scheduler& TheScheduler() {
+  static auto* scheduler = new Scheduler;
+  return *scheduler;
+}
+
+}  // namespace
+
+Exit Run(const std::function<void()>& program) { return TheScheduler().Run(program); }
+void Halt(Exit reason) { TheScheduler().Halt(reason); }
+
+uint64_t RetraceCount() { return TheScheduler().retraces; }
+uint64_t MissedRetraces() { return TheScheduler().missedRetraces; }
+
+void OnRetrace(RetracePhase phase, std::function<void()> hook) {
+  TheScheduler().OnRetrace(phase, std::move(hook));
+}
+
+void Post(std::function<void()> completion) { TheScheduler().Post(std::move(completion)); }
+void Poll() { TheScheduler().Poll(); }
+void NoteDrawingThread() { TheScheduler().Current().draws = true; }
+
+}  // namespace platform
+
+using platform::TheScheduler;
+
+bool OSCreateThread(OSThread* thread, void (*function)(void*), void* argument, void* /*stackTop*/,
+                    uint32_t /*stackSize*/, int /*priority*/) {
+  thread->id = TheScheduler().Create(function, argument);
+  return true;
+}
+
+int OSResumeThread(OSThread* thread) {
+  int& suspensions = TheScheduler().Find(*thread).suspensions;
+  return std::exchange(suspensions, std::max(suspensions - 1, 0));
+}
+
+int OSSuspendThread(OSThread* thread) {
+  return TheScheduler().Suspend(TheScheduler().Find(*thread));
+}
+
+void OSYieldThread() {
+  if (!TheScheduler().Poll()) platform::Stall(platform::kIdleSlice);
+}
+
+void VIWaitForRetrace() { TheScheduler().WaitForRetrace(); }

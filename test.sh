@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, then runs every test twice: as the game is
+# played, and under the address and undefined-behaviour sanitizers. Options go to CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+
+install_packages
+scripts/format.sh --check
+
+build default build
+ctest --preset default -j "$(nproc)" "$@"
+
+build sanitize build-sanitize
+ctest --preset sanitize -j "$(nproc)" "$@"
