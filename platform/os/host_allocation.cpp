@@ -1,6 +1,7 @@
 // The process's own operator new and delete. The game's `new` does not come here (see
-// engine/memory/heap_new.h), but its `delete` does, and must leave the arenas alone.
+// cmake/heap_new.cmake), but its `delete` does, and must leave the arenas alone.
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,19 @@ void* operator new(size_t size, const std::nothrow_t&) noexcept {
 void* operator new(size_t size) {
   if (void* block = operator new(size, std::nothrow)) return block;
   throw std::bad_alloc();
+}
+
+void* operator new(size_t size, std::align_val_t alignment) {
+  void* block = nullptr;
+  const size_t boundary = std::max(static_cast<size_t>(alignment), sizeof block);
+  if (posix_memalign(&block, boundary, size ? size : 1) == 0) return block;
+  throw std::bad_alloc();
+}
+
+void* operator new(size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept try {
+  return operator new(size, alignment);
+} catch (const std::bad_alloc&) {
+  return nullptr;
 }
 
 void operator delete(void* block) noexcept {
@@ -28,3 +42,5 @@ void operator delete(void* block, size_t) noexcept { operator delete(block); }
 void operator delete[](void* block, size_t) noexcept { operator delete(block); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete(void* block, std::align_val_t) noexcept { operator delete(block); }
+void operator delete(void* block, size_t, std::align_val_t) noexcept { operator delete(block); }

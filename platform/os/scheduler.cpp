@@ -150,7 +150,9 @@ class Scheduler {
     Deliver();
 
     m_main.waiting = false;
-    for (Thread& thread : m_threads) thread.waiting = false;
+    for (Thread& thread : m_threads) {
+      if (thread.suspensions <= 0) thread.waiting = false;
+    }
   }
 
   // Whatever these completions post in turn waits for the next delivery.
