@@ -1,6 +1,6 @@
 -- Writes the C++ header that names the interface strings.
 -- Usage: lua5.1 string_ids.lua HEADER SOURCE...
--- Each source returns a list of { id, name, text }.
+-- Each source returns a list of { id, name, text }; the name is nil where the code needs none.
 
 local header = arg[1]
 local entries, owners = {}, {}
@@ -16,8 +16,10 @@ end
 for i = 2, #arg do
   for _, entry in ipairs(dofile(arg[i])) do
     claim(entry[1], arg[i])
-    claim(entry[2], arg[i])
-    entries[#entries + 1] = entry
+    if entry[2] then
+      claim(entry[2], arg[i])
+      entries[#entries + 1] = entry
+    end
   end
 end
 table.sort(entries, function(a, b) return a[1] < b[1] end)
