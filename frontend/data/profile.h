@@ -1,0 +1,42 @@
+// The player's saved progress, and the big-endian image of it that the save file holds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "frontend/data/unlocks.h"
+#include "game/high_scores/high_scores.h"
+
+namespace Frontend {
+
+struct Profile {
+  static constexpr size_t kImageSize = 36280;
+  // A bit of m_unsavedChanges.
+  static constexpr uint32_t kNewHighScore = 1;
+
+  explicit Profile(const FEData& data);
+
+  ProfileUnlocks& Unlocks(bool professional) { return professional ? m_professional : m_amateur; }
+  const ProfileUnlocks& Unlocks(bool professional) const {
+    return professional ? m_professional : m_amateur;
+  }
+
+  // The volume lives in the sound layer while the game runs: these fetch it and hand it back.
+  void PreSave();
+  void PostLoad();
+
+  void WriteImage(std::span<uint8_t, kImageSize> image) const;
+  // Gives false and changes nothing when the image's guard words are wrong. Whatever else it
+  // holds, the profile ends up with terminated strings and a volume from 0 to 1.
+  [[nodiscard]] bool ReadImage(std::span<const uint8_t, kImageSize> image);
+
+  ProfileUnlocks m_amateur;
+  ProfileUnlocks m_professional;
+  HighScores::HSManager m_highScores;
+  bool m_saveEnabled = false;
+  uint32_t m_unsavedChanges = 0;
+  float m_volume = 1.0f;
+};
+
+}  // namespace Frontend
