@@ -1,0 +1,12 @@
+// The judges' comments after a dance: two clips from each judge, each followed by the couple's
+// reaction. The draw favours comments that have not been heard lately.
+#pragma once
+
+namespace Frontend {
+class Frontend;
+}
+
+class JudgeComments {
+ public:
+  static void Initialise(Frontend::Frontend* fe);
+};

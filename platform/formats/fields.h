@@ -1,0 +1,80 @@
+// Files as a plain run of fields: little-endian numbers, and strings and lists behind their length.
+#pragma once
+
+#include <bit>
+#include <string>
+#include <string_view>
+
+#include "platform/formats/bytes.h"
+
+namespace formats {
+
+class FieldWriter {
+ public:
+  void Number(uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) m_bytes.push_back(value >> shift & 0xFF);
+  }
+  void Float(float value) { Number(std::bit_cast<uint32_t>(value)); }
+  void Block(ByteView bytes) {
+    Number(bytes.size());
+    m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+  }
+  void Text(std::string_view text) {
+    Block({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+  }
+  void List(const auto& items, auto writeItem) {
+    Number(items.size());
+    for (const auto& item : items) writeItem(item);
+  }
+
+  Bytes Take() { return std::move(m_bytes); }
+
+ private:
+  Bytes m_bytes;
+};
+
+// Past the end every field reads as zero or empty, and Ok() turns false.
+class FieldReader {
+ public:
+  explicit FieldReader(ByteView bytes) : m_rest(bytes) {}
+
+  uint32_t Number() {
+    uint32_t value = 0;
+    int shift = 0;
+    for (const uint32_t byte : Next(sizeof value)) {
+      value |= byte << shift;
+      shift += 8;
+    }
+    return value;
+  }
+  float Float() { return std::bit_cast<float>(Number()); }
+  Bytes Block() {
+    const ByteView bytes = Next(Number());
+    return {bytes.begin(), bytes.end()};
+  }
+  std::string Text() {
+    const Bytes bytes = Block();
+    return {bytes.begin(), bytes.end()};
+  }
+  auto List(auto readItem) {
+    std::vector<decltype(readItem())> items;
+    for (uint32_t count = Number(); count > 0 && m_ok; --count) items.push_back(readItem());
+    return items;
+  }
+
+  bool Ok() const { return m_ok; }
+
+ private:
+  ByteView Next(size_t size) {
+    if (size > m_rest.size()) m_ok = false;
+    if (!m_ok) return {};
+    const ByteView field = m_rest.first(size);
+    m_rest = m_rest.subspan(size);
+    return field;
+  }
+
+  ByteView m_rest;
+  bool m_ok = true;
+};
+
+}  // namespace formats

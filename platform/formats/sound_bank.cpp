@@ -1,0 +1,173 @@
+#include "platform/formats/sound_bank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/formats/ffmpeg.h"
+#include "platform/formats/fields.h"
+
+namespace formats {
+namespace {
+
+using ffmpeg::Owned;
+
+constexpr char kSignature[] = "Glimmerball sound bank 1";
+constexpr uint32_t kMinRate = 8000;
+constexpr uint32_t kMaxRate = 48000;
+constexpr uint32_t kMaxFramesPerPacket = 8192;
+
+bool IsPlayable(uint32_t rate, uint32_t channels) {
+  return rate >= kMinRate && rate <= kMaxRate && (channels == 1 || channels == 2);
+}
+
+Owned<AVCodecContext> OpenEncoder(const Pcm& sound, float quality) {
+  const AVCodec* codec = avcodec_find_encoder_by_name("libvorbis");
+  if (!codec) throw std::runtime_error("FFmpeg has no Vorbis encoder");
+  Owned<AVCodecContext> encoder(avcodec_alloc_context3(codec));
+  encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  encoder->sample_rate = sound.rate;
+  av_channel_layout_default(&encoder->ch_layout, sound.channels);
+  encoder->flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_BITEXACT;
+  encoder->global_quality = static_cast<int>(quality * FF_QP2LAMBDA);
+  if (!IsPlayable(sound.rate, sound.channels) || avcodec_open2(encoder.get(), codec, nullptr) < 0) {
+    throw std::runtime_error("cannot encode " + std::to_string(sound.channels) + " channels at " +
+                             std::to_string(sound.rate) + " Hz");
+  }
+  return encoder;
+}
+
+Owned<AVFrame> CutFrame(const AVCodecContext& encoder, const Pcm& sound, size_t first, int count) {
+  Owned<AVFrame> frame = ffmpeg::NewFrame();
+  frame->format = encoder.sample_fmt;
+  frame->nb_samples = count;
+  frame->pts = static_cast<int64_t>(first);
+  av_channel_layout_copy(&frame->ch_layout, &encoder.ch_layout);
+  if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
+  for (int channel = 0; channel < sound.channels; ++channel) {
+    auto* plane = reinterpret_cast<float*>(frame->data[channel]);
+    for (int i = 0; i < count; ++i)
+      plane[i] = sound.samples[(first + i) * sound.channels + channel];
+  }
+  return frame;
+}
+
+PackedSample Pack(const Pcm& sound, float quality) {
+  const Owned<AVCodecContext> encoder = OpenEncoder(sound, quality);
+  PackedSample packed;
+  packed.rate = sound.rate;
+  packed.channels = sound.channels;
+  packed.frames = sound.samples.size() / sound.channels;
+  packed.codecSetup.assign(encoder->extradata, encoder->extradata + encoder->extradata_size);
+
+  const Owned<AVPacket> packet = ffmpeg::NewPacket();
+  const auto encode = [&](const AVFrame* frame) {
+    if (avcodec_send_frame(encoder.get(), frame) < 0) throw std::runtime_error("encoding failed");
+    while (avcodec_receive_packet(encoder.get(), packet.get()) >= 0) {
+      packed.packets.emplace_back(packet->data, packet->data + packet->size);
+    }
+  };
+  for (uint32_t first = 0; first < packed.frames; first += encoder->frame_size) {
+    const int count = std::min<int>(encoder->frame_size, packed.frames - first);
+    encode(CutFrame(*encoder, sound, first, count).get());
+  }
+  encode(nullptr);
+  return packed;
+}
+
+bool IsSound(const PackedSample& sample) {
+  return IsPlayable(sample.rate, sample.channels) &&
+         sample.frames <= sample.packets.size() * kMaxFramesPerPacket;
+}
+
+int16_t ToInt16(float value) {
+  constexpr float kFullScale = 32767;
+  return static_cast<int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * kFullScale));
+}
+
+}  // namespace
+
+Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
+  FieldWriter out;
+  out.Text(kSignature);
+  out.List(sounds, [&](const Pcm& sound) {
+    const PackedSample sample = Pack(sound, quality);
+    out.Number(sample.rate);
+    out.Number(sample.channels);
+    out.Number(sample.frames);
+    out.Block(sample.codecSetup);
+    out.List(sample.packets, [&](const Bytes& packet) { out.Block(packet); });
+  });
+  return out.Take();
+}
+
+std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes) {
+  FieldReader in(bytes);
+  if (in.Text() != kSignature) return std::nullopt;
+  auto samples = in.List([&] {
+    return PackedSample{.rate = in.Number(),
+                        .channels = in.Number(),
+                        .frames = in.Number(),
+                        .codecSetup = in.Block(),
+                        .packets = in.List([&] { return in.Block(); })};
+  });
+  if (!in.Ok() || !std::ranges::all_of(samples, IsSound)) return std::nullopt;
+  return samples;
+}
+
+struct Sample::Decoder {
+  explicit Decoder(const PackedSample& sample) {
+    const AVCodec* vorbis = avcodec_find_decoder(AV_CODEC_ID_VORBIS);
+    codec.reset(avcodec_alloc_context3(vorbis));
+    const Bytes& setup = sample.codecSetup;
+    codec->extradata =
+        static_cast<uint8_t*>(av_mallocz(setup.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    codec->extradata_size = static_cast<int>(setup.size());
+    std::ranges::copy(setup, codec->extradata);
+    usable = avcodec_open2(codec.get(), vorbis, nullptr) >= 0 &&
+             codec->sample_fmt == AV_SAMPLE_FMT_FLTP &&
+             codec->ch_layout.nb_channels == static_cast<int>(sample.channels);
+  }
+
+  Owned<AVCodecContext> codec;
+  Owned<AVPacket> packet = ffmpeg::NewPacket();
+  Owned<AVFrame> frame = ffmpeg::NewFrame();
+  bool usable = false;
+};
+
+Sample::Sample(PackedSample packed) : m_packed(std::move(packed)) {}
+Sample::~Sample() = default;
+
+std::span<const int16_t> Sample::DecodeUpTo(uint32_t frames) {
+  const size_t wanted = size_t{std::min(frames, Frames())} * Channels();
+  while (m_values.size() < wanted) {
+    if (!DecodePacket()) m_values.resize(wanted);
+  }
+  if (frames >= Frames()) m_decoder.reset();
+  return m_values;
+}
+
+bool Sample::DecodePacket() {
+  if (m_nextPacket == m_packed.packets.size()) return false;
+  if (!m_decoder) {
+    m_decoder = std::make_unique<Decoder>(m_packed);
+    // The mixer is the caller, and has no time to move what has been decoded so far.
+    m_values.reserve(size_t{Frames() + kMaxFramesPerPacket} * Channels());
+  }
+  auto& [codec, packet, frame, usable] = *m_decoder;
+  Bytes& bytes = m_packed.packets[m_nextPacket++];
+  packet->data = bytes.data();
+  packet->size = static_cast<int>(bytes.size());
+  if (!usable || avcodec_send_packet(codec.get(), packet.get()) < 0) return false;
+
+  while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
+    for (int i = 0; i < frame->nb_samples; ++i) {
+      for (uint32_t channel = 0; channel < Channels(); ++channel) {
+        m_values.push_back(ToInt16(reinterpret_cast<const float*>(frame->data[channel])[i]));
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace formats

@@ -1,0 +1,59 @@
+// Sound banks (.fsb): a list of samples, each compressed with Vorbis. A voice-over or music bank
+// holds one sample; an event group's bank holds all that its events play.
+//
+// A sample decodes to exactly the frames that were written, so loop points are positions in the
+// audio as it was given, at its own rate. At the default quality stereo music takes about 20 kB a
+// second and mono speech 5 kB, plus 4 kB for each sample.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/formats/bytes.h"
+
+namespace formats {
+
+struct Pcm {
+  int rate = 48000;            // 8,000 to 48,000; the mixer runs at 48,000.
+  int channels = 1;            // 1 or 2.
+  std::vector<float> samples;  // Interleaved, from -1 to 1.
+};
+
+// `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded.
+Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
+
+struct PackedSample {
+  uint32_t rate = 0;
+  uint32_t channels = 0;
+  uint32_t frames = 0;
+  Bytes codecSetup;
+  std::vector<Bytes> packets;
+};
+
+// Nothing when the bytes are not a whole bank.
+std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
+
+// A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
+class Sample {
+ public:
+  explicit Sample(PackedSample packed);
+  ~Sample();
+
+  uint32_t Rate() const { return m_packed.rate; }
+  uint32_t Channels() const { return m_packed.channels; }
+  uint32_t Frames() const { return m_packed.frames; }
+
+  // The interleaved values of at least the first `frames` frames. Damage reads as silence.
+  std::span<const int16_t> DecodeUpTo(uint32_t frames);
+
+ private:
+  struct Decoder;
+  bool DecodePacket();
+
+  PackedSample m_packed;
+  std::unique_ptr<Decoder> m_decoder;
+  size_t m_nextPacket = 0;
+  std::vector<int16_t> m_values;
+};
+
+}  // namespace formats
