@@ -3,13 +3,9 @@
 // carousels listen to the D-pad.
 #pragma once
 
+#include "engine/input/auto_test.h"
 #include "engine/input/pad.h"
 #include "engine/math/math.h"
-
-namespace AutoTest {
-// Takes the pointer out of the menus, so that they can be driven by buttons alone.
-extern bool g_autoTesting;
-}  // namespace AutoTest
 
 namespace Frontend {
 
