@@ -1,0 +1,14 @@
+#include "game/dance/players.h"
+
+#include <algorithm>
+
+#include "engine/debug/assert.h"
+
+namespace GLMRGame {
+
+void SetNumPlayers(int n) {
+  QOR_ASSERT_TEXT(n >= 1 && n <= MAX_PLAYERS, "n>=1 && n<=2");
+  gNumberOfPlayers = std::clamp(n, 1, MAX_PLAYERS);
+}
+
+}  // namespace GLMRGame
