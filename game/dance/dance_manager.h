@@ -15,7 +15,7 @@
 #include "game/scoring/score_manager.h"
 
 namespace Frontend {
-class SongData;
+struct SongData;
 }
 namespace qorIO {
 class Pad;
