@@ -15,7 +15,7 @@ return {
     verse = {
       chords = "Am | Dm7 | G7 | Cmaj7 | Fmaj7 | Bm7b5 | E7 | E7",
       tune = [[. E A B c - - e | d - - - - - A - | . D G A B - - d | c - - - G - - -
-               . A c e a - - g | f - - d - - B - | e - - d - - (d c) | B - - - - - . .]],
+               . A c e a - - g | f - - d - - B - | e - - d - - d c | B - - - - - . .]],
     },
     bridge = {
       chords = "Dm | Am | E7 | A7 | Dm | Am | B7 | E7",
