@@ -4,33 +4,28 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/formats/ffmpeg.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 namespace formats {
 namespace {
 
 namespace fs = std::filesystem;
+using ffmpeg::Owned;
 
 constexpr AVRational kFrameTime = {1, kMovieFrameRate};
 
-struct Release {
-  void operator()(AVCodecContext* p) const { avcodec_free_context(&p); }
-  void operator()(AVFrame* p) const { av_frame_free(&p); }
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-  void operator()(SwsContext* p) const { sws_freeContext(p); }
-  void operator()(AVFormatContext* p) const {
-    if (p->iformat) return avformat_close_input(&p);
-    avio_closep(&p->pb);
-    avformat_free_context(p);
+struct CloseFile {
+  void operator()(AVFormatContext* file) const {
+    if (file->iformat) return avformat_close_input(&file);
+    avio_closep(&file->pb);
+    avformat_free_context(file);
   }
 };
-template <typename T>
-using Owned = std::unique_ptr<T, Release>;
+using File = std::unique_ptr<AVFormatContext, CloseFile>;
 
 void Check(int result, const char* action) {
   if (result >= 0) return;
@@ -93,7 +88,7 @@ class Output {
   }
 
  private:
-  Owned<AVFormatContext> m_file;
+  File m_file;
 };
 
 Owned<AVCodecContext> NewPictureEncoder(int width, int height, int quantiser) {
@@ -189,7 +184,7 @@ void AddSoundtrack(const fs::path& silentMovie, const Soundtrack& soundtrack,
                    const fs::path& path) {
   AVFormatContext* opened = nullptr;
   Check(avformat_open_input(&opened, silentMovie.c_str(), nullptr, nullptr), "open a movie");
-  const Owned<AVFormatContext> input(opened);
+  const File input(opened);
   const AVStream& source = *input->streams[0];
 
   Output output(path);

@@ -30,8 +30,9 @@ int Size(lua_State* lua) {
 }
 
 int Pixels(lua_State* lua) {
-  const std::vector<uint8_t> bytes = CanvasAt(lua, 1).StraightRgba();
-  lua_pushlstring(lua, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const formats::Image image = CanvasAt(lua, 1).ToImage();
+  lua_pushlstring(lua, reinterpret_cast<const char*>(image.pixels.data()),
+                  std::span(image.pixels).size_bytes());
   return 1;
 }
 

@@ -1,7 +1,6 @@
 #include "tools/disc/picture/canvas.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -69,18 +68,9 @@ Canvas::Canvas(double width, double height, double scale) : m_scale(scale) {
 
 std::span<uint32_t> Canvas::Pixels() const { return PixelsOf(surface()); }
 
-std::vector<uint8_t> Canvas::StraightRgba() const {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(Pixels().size_bytes());
-  for (const uint32_t pixel : Pixels()) {
-    const uint32_t alpha = pixel >> 24;
-    for (const int shift : {16, 8, 0}) {
-      const uint32_t value = (pixel >> shift) & 255;
-      bytes.push_back(alpha ? std::min(255u, (value * 255 + alpha / 2) / alpha) : 0);
-    }
-    bytes.push_back(alpha);
-  }
-  return bytes;
+formats::Image Canvas::ToImage() const {
+  return formats::FromPremultipliedArgb(reinterpret_cast<const uint8_t*>(Pixels().data()),
+                                        pixelWidth(), pixelHeight(), pixelWidth() * kChannels);
 }
 
 Canvas Canvas::Copy() const {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
+
+#include "platform/formats/image.h"
 
 namespace disc {
 
@@ -23,8 +24,7 @@ class Canvas {
 
   // 0xAARRGGBB, with the colours multiplied by alpha.
   std::span<uint32_t> Pixels() const;
-  // Red, green, blue and alpha bytes, not multiplied.
-  std::vector<uint8_t> StraightRgba() const;
+  formats::Image ToImage() const;
 
   Canvas Copy() const;
   void Clear() const;
