@@ -19,4 +19,9 @@ return {
   { 95, "kPlayer", "Player" },
   { 110, "kConfirmQuit", "Do you really want to quit this dance?" },
   { 111, "kConfirmQuitSet", "Do you really want to quit? Your couple will have to start again from the first round." },
+
+  -- The buttons of questions.
+  { 293, "kCancelButton", "Cancel" },
+  { 294, "kYes", "Yes" },
+  { 295, "kNo", "No" },
 }

@@ -19,7 +19,7 @@ return {
   { 56, "kSaveGame", "Save" },
 
   { 107, "kConfirmDiscardVolume", "Discard your change and go back to the old volume?" },
-  { 109, "kNeedTwoControllers", "This game needs two controllers.\\n\\n" ..
+  { 109, "kNeedTwoControllers", "This game needs two controllers.\n\n" ..
       "Player 2: press a button on a gamepad, or Right Shift to share the keyboard." },
   { 144, "kVolumeHelp", "Hold an arrow, or left or right on the D-pad, to set the volume." },
 
@@ -31,14 +31,14 @@ return {
   { 159, "kTagNothingChosen", "Point at a window to choose a game." },
 
   { 337, "kAskCreateSave",
-    "There is no save file yet.\\n\\nCreate one to keep your trophies and high scores?" },
+    "There is no save file yet.\n\nCreate one to keep your trophies and high scores?" },
   { 339, "kTryAgain", "Try Again" },
   { 340, "kAskContinueUnsaved",
-    "Without a save file your progress is lost when you leave the game.\\n\\nPlay without saving?" },
+    "Without a save file your progress is lost when you leave the game.\n\nPlay without saving?" },
   { 341, "kNoRoomForSave",
-    "There is no room for a save file, which needs %d free blocks.\\n\\nGo on without one?" },
+    "There is no room for a save file, which needs %d free blocks.\n\nGo on without one?" },
   { 342, "kNotEnoughSpaceForSave",
-    "A save file needs %d free blocks, and fewer are left.\\n\\nGo on without one?" },
-  { 346, "kConfirmSave", "Save your progress now?\\n\\nThis replaces the game saved before." },
-  { 347, "kConfirmLoad", "Load your saved game?\\n\\nProgress made since then will be lost." },
+    "A save file needs %d free blocks, and fewer are left.\n\nGo on without one?" },
+  { 346, "kConfirmSave", "Save your progress now?\n\nThis replaces the game saved before." },
+  { 347, "kConfirmLoad", "Load your saved game?\n\nProgress made since then will be lost." },
 }

@@ -37,7 +37,7 @@ void CharacterSelectScreen::OnEnter() {
 bool CharacterSelectScreen::CanBeChosen(const PairData& pair) const {
   const PairSongs* songs = m_fe.m_data.m_pairSongs.SongsFor(pair);
   return m_fe.m_profile.m_amateur.PairUnlocked(pair) && songs &&
-         songs->Num() >= SinglePlayerData::kRoundsPerSet;
+         songs->Num() >= SinglePlayerData::kRounds;
 }
 
 void CharacterSelectScreen::SetLocks() {

@@ -49,7 +49,7 @@ void DifficultyScreen::Update(ScreenSlot* slot) {
     case State::kFading:
       if (m_departure.SnapWhenBlack(slot)) {
         // From here on the dance has the controllers watched.
-        m_fe.m_padRemoved->WatchBothPlayers(false);
+        m_fe.m_padRemoved->m_bTwoPlayerWatch = false;
         m_state = State::kDone;
       }
       return;
@@ -77,9 +77,8 @@ bool DifficultyScreen::HasNunchuk(int player) const {
 void DifficultyScreen::CheckControllers() {
   for (int player = 0; player < m_fe.m_gameData.m_input.m_players; ++player) {
     if (HasNunchuk(player)) continue;
-    char text[256];
-    m_fe.m_alerts->Activate(Language::Format(text, Strings::kNunchukMissing, player + 1), nullptr,
-                            nullptr);
+    char text[MessageBox::kTextSize];
+    m_fe.m_alerts->Activate(Language::Format(text, Strings::kNunchukMissing, player + 1));
     m_awaitedPlayer = player;
     m_state = State::kWaitNunchuk;
     return;

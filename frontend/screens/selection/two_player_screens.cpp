@@ -37,7 +37,7 @@ void TwoPlayerChoiceScreen::SetTargets(Screen* first, Screen* second) {
 
 void TwoPlayerChoiceScreen::OnEnter() {
   MenuScreen::OnEnter();
-  m_fe.m_padRemoved->WatchBothPlayers(false);
+  m_fe.m_padRemoved->m_bTwoPlayerWatch = false;
   PointerSetState(kPointerPlayer1);
 }
 
@@ -59,7 +59,7 @@ bool TwoPlayerChoiceScreen::StartIfPending(ScreenSlot* slot) {
 void TwoPlayerChoiceScreen::Start(ScreenSlot* slot) {
   m_fe.m_gameData.m_input.m_players = 2;
   if (!m_fe.GetController(1)) AssignSecondController();
-  m_fe.m_padRemoved->WatchBothPlayers(true);
+  m_fe.m_padRemoved->m_bTwoPlayerWatch = true;
   PointerSetState(kPointerBothPlayer1Active);
   slot->SwapTo(m_secondTarget, true, true);
 }

@@ -37,7 +37,7 @@ void HandleCorruptFlash() { PointerSetState(kPointerOff); }
 
 void MemCardScreen::OnEnter() {
   MessageBox::OnEnter();
-  m_fe.m_padRemoved->Enable();
+  m_fe.m_padRemoved->m_bEnabled = true;
   PointerSetState(kPointerPlayer1);
 }
 
@@ -67,8 +67,7 @@ void MemCardScreen::SwitchState(eMCStartup state) {
   m_state = state;
   switch (state) {
     case kMCCheckExists:
-      Activate(GetString(qorMC::kFirstMsgString + int{qorMC::kMCMsg_Checking}), MsgBoxCallback,
-               this);
+      Activate(GetString(Strings::kCheckingSaveData));
       return MemCard::Exists(MCCallback, this);
     case kMCSizeNew:
     case kMCSizeOther:
@@ -99,7 +98,7 @@ void MemCardScreen::SwitchState(eMCStartup state) {
 }
 
 void MemCardScreen::AskToGoOnWithoutRoom(int message) {
-  char text[256];
+  char text[kTextSize];
   Activate(Language::Format(text, message, m_saveSize + kSpareBlocks), Strings::kNo, Strings::kYes,
            MsgBoxCallback, this);
 }

@@ -1,0 +1,195 @@
+#include "frontend/screens/dance/game_screen.h"
+
+#include "engine/gfx/drawing.h"
+#include "engine/gfx/texture_manager.h"
+#include "engine/memory/heaps.h"
+#include "engine/script/config.h"
+#include "engine/script/lua_wrapper.h"
+#include "engine/text/language.h"
+#include "engine/time/timer.h"
+#include "engine/util/text.h"
+#include "frontend/colours.h"
+#include "frontend/data/dance_exchange.h"
+#include "frontend/data/pause_lock.h"
+#include "frontend/frontend.h"
+#include "frontend/menu/pointer.h"
+#include "frontend/screens/layers/home_menu_screen.h"
+#include "frontend/screens/layers/pad_removed_screen.h"
+#include "frontend/screens/loading/loading_manager.h"
+#include "game/dance/dance_manager.h"
+#include "media/sound/dance_sound.h"
+#include "media/sound/music_manager.h"
+#include "media/video/dance_video.h"
+#include "media/video/game_video.h"
+
+namespace Frontend {
+namespace {
+
+constexpr const char* kHeapName = "game";
+constexpr uint32_t kHeapSize = 0x99999;
+
+// The screen is entered in the dark, so all but an instant of its own fade is skipped.
+constexpr float kFadeSeconds = 1.0f;
+constexpr float kLoadCountdown = 0.001f;
+constexpr float kMusicFadeSeconds = 1.0f;
+
+template <class Value>
+void PrintOverlay(float x, float y, const char* format, Value value) {
+  constexpr float kFontSize = 20.0f;
+  char text[256];
+  FormatText(text, format, value);
+  QorFont::PrintText(x, y, 0.0f, 1.0f, 1.0f, text, QorFont::Font(kFontSize), QorFont::kAlignLeft);
+}
+
+}  // namespace
+
+GameScreen::GameScreen(Frontend& fe) : Screen(fe), m_GameInput(fe.m_gameData.m_input) {}
+
+void GameScreen::OnEnter() {
+  m_fDelay = 0.0f;
+  m_fLoadCountdown = kLoadCountdown;
+  PointerSetState(kPointerOff);
+  PauseLock::Lock();
+
+  LuaWrapper config;
+  ReadConfig(config);
+  m_bShowTimers = config.GetBooleanGlobal("DanceVideoTimers");
+  m_bShowFileNames = config.GetBooleanGlobal("FileNameDisplay");
+
+  SetInDance(true);
+  m_bTransitionStopped = false;
+  ScreenSlot::disableTransitionSounds();
+  MusicManager::unloadMusic();
+}
+
+void GameScreen::OnExit() {
+  SetInDance(false);
+  if (!QOR_ASSERT(m_dm)) return;
+
+  GameOutput& output = m_fe.m_gameData.m_output;
+  CopyGameOutput(output, *m_dm);
+  if (m_pTurnResult) *m_pTurnResult = output.m_scores[0];
+
+  m_dm->Exit();
+  m_dm = nullptr;
+  TextureManager::SetState(m_uTextureState);
+  qorMem::PopNamedHeap(kHeapName);
+  qorMem::SetActiveHeap("main");
+}
+
+void GameScreen::SetInDance(bool inDance) {
+  m_fe.m_gameData.m_status.m_inDance = inDance;
+  m_fe.m_padRemoved->m_bInDance = inDance;
+}
+
+void GameScreen::InitDM() {
+  m_uTextureState = TextureManager::GetState();
+  if (!qorMem::PushHeap(kHeapName, kHeapSize, qorMem::MEM1)) return;
+
+  m_dm = new GLMRGame::DanceManager;
+  m_dm->Init();
+  CopyGameInput(*m_dm, m_GameInput);
+  for (int i = 0; i < m_GameInput.m_players; ++i) m_dm->SetController(i, m_fe.GetController(i));
+  m_dm->Enter();
+}
+
+bool GameScreen::IsFinished() const { return !IsLoading() && (!m_dm || m_dm->m_bFinished); }
+
+void GameScreen::NotifyPaused() {
+  if (m_dm) m_dm->ReleaseAllSteps();
+}
+
+void GameScreen::Reset() {
+  if (m_dm) m_dm->Reset();
+}
+
+void GameScreen::Start() {
+  m_bHoldAfterFinish = false;
+  if (!m_dm) return;
+  CopyGameStartTime(*m_dm, m_GameInput);
+  m_dm->Start();
+}
+
+void GameScreen::PlayIntro() {
+  if (m_dm) m_dm->PlayIntro();
+}
+
+void GameScreen::Update(ScreenSlot* /*slot*/) {
+  if (IsLoading()) return UpdateLoading();
+
+  StopTransition();
+  if (IsFinished()) {
+    UpdateFinishedDance();
+  } else {
+    UpdateDance();
+  }
+}
+
+void GameScreen::UpdateLoading() {
+  if (m_fDelay > 0.0f) {
+    m_fDelay -= GetPrevFrameTime();
+    return;
+  }
+  m_fLoadCountdown -= GetPrevFrameTime();
+  DanceVideo::setGlobalVolume(m_fLoadCountdown / kFadeSeconds);
+  if (IsLoading()) return;
+
+  StopTransition();
+  {
+    const ScopedLoadingScreen loading(kLoadingGame);
+    InitDM();
+  }
+  PauseLock::Unlock();
+  MusicManager::fadeIn(kMusicFadeSeconds);
+}
+
+// Only once: the next transition is the one that ends the dance.
+void GameScreen::StopTransition() {
+  if (m_bTransitionStopped) return;
+  m_fe.GetTransition().StopTransition();
+  m_bTransitionStopped = true;
+}
+
+void GameScreen::UpdateDance() {
+  // The training room and the Home menu fade the soundtrack themselves.
+  if (!m_GameInput.m_training && !m_fe.m_homeMenu->IsFadingSound()) {
+    DanceVideo::setGlobalVolume(DanceSound::getUserVolume());
+  }
+  m_dm->Update();
+}
+
+void GameScreen::UpdateFinishedDance() {
+  if (m_dm && !m_bHoldAfterFinish) m_dm->UpdateMusic();
+  GameVideo::Update();
+  m_fe.m_padRemoved->m_bInDance = false;
+}
+
+void GameScreen::Render() {
+  if (IsLoading()) return RenderFadeOut();
+  if (!m_dm) return;
+
+  m_dm->Render();
+  if (m_dm->ShowContinue()) {
+    Screen::Render();
+    RenderSelect(Strings::kContinue);
+  }
+  if (m_bShowTimers) RenderGameTimer();
+  if (m_bShowFileNames) RenderFileNames();
+}
+
+void GameScreen::RenderFadeOut() {
+  Screen::Render();
+  FillScreen(WithAlpha(BLACK, 1.0f - m_fLoadCountdown / kFadeSeconds));
+}
+
+void GameScreen::RenderGameTimer() const {
+  PrintOverlay(0.745f, 0.075f, "Video Time: %.3f", m_dm->GetVideoTime());
+  PrintOverlay(0.7f, 0.125f, "Step Data Time: %.3f", m_dm->GetStepDataTime());
+}
+
+void GameScreen::RenderFileNames() const {
+  PrintOverlay(0.05f, 0.075f, "Video File: %s", m_dm->GetVideoFilename());
+  PrintOverlay(0.05f, 0.125f, "Midi File: %s", m_dm->GetMidiFilename(0));
+}
+
+}  // namespace Frontend
