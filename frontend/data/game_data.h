@@ -54,8 +54,11 @@ struct GameData {
 
 // The position in a regular game.
 struct SinglePlayerData {
+  static constexpr int kRounds = 4;
+
   void Reset(const PairData* pair) { *this = {pair, 0}; }
   void Increment() { ++m_round; }
+  bool IsLastRound() const { return m_round == kRounds - 1; }
 
   const PairData* m_pair = nullptr;
   int m_round = 0;
