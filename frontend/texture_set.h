@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "frontend/data/fe_data.h"
 
@@ -100,8 +101,8 @@ class TextureSet {
   NamedTexture m_named[MAX] = {};  // Sorted by name.
   int m_num = 0;
   const FEData& m_data;
-  uint32_t* m_portraits = nullptr;
-  uint32_t* m_styleIcons = nullptr;
+  std::span<uint32_t> m_portraits;   // In the order of the couples.
+  std::span<uint32_t> m_styleIcons;  // In the order of the styles.
 };
 
 // Loads "frontend/<prefix>box_popup_<part><suffix>" for each of a box's nine parts.

@@ -11,8 +11,8 @@ return {
   { 14, "kSkip", "Skip" },
   { 16, "kDelete", "Delete" },
   { 17, "kDeleteLetter", "Delete" },
-  { 205, "kSelectGlyph", "A" },
-  { 206, "kBackGlyph", "B" },
+  { 205, "kSelectGlyph", "{Select}" },
+  { 206, "kBackGlyph", "{Back}" },
 
   { 52, "kMusicVolume", "Music" },
   { 53, "kSoundVolume", "Volume" },

@@ -1,6 +1,8 @@
 // Small geometry: vectors, the boxes that serve as screen rectangles, easing and random numbers.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/os.h"
 #include "platform/vector.h"
 
@@ -53,6 +55,12 @@ struct AABBox {
   vector3 min;
   vector3 max;
 };
+
+// Drops the fraction, like a cast, but is safe on any value: NaN gives 0, and the rest saturates.
+constexpr int ToInt(float value) {
+  constexpr float kLimit = 2147483520.0f;  // The largest float that an int can hold.
+  return value == value ? static_cast<int>(std::clamp(value, -kLimit, kLimit)) : 0;
+}
 
 // Eases from 0 to 1 as t does, flat at both ends; mirrored for negative t.
 float SinInterp(float t);

@@ -27,8 +27,10 @@ struct Profile {
   void PostLoad();
 
   void WriteImage(std::span<uint8_t, kImageSize> image) const;
-  // Gives false and changes nothing when the image's guard words are wrong. Whatever else it
-  // holds, the profile ends up with terminated strings and a volume from 0 to 1.
+  // Whether the image's guard words are right.
+  static bool IsValidImage(std::span<const uint8_t, kImageSize> image);
+  // Gives false and changes nothing for an image that is not valid. Whatever else it holds, the
+  // profile ends up with terminated strings and a volume from 0 to 1.
   [[nodiscard]] bool ReadImage(std::span<const uint8_t, kImageSize> image);
 
   ProfileUnlocks m_amateur;

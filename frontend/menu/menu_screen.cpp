@@ -1,0 +1,52 @@
+#include "frontend/menu/menu_screen.h"
+
+#include "engine/time/profiler.h"
+#include "frontend/frontend.h"
+#include "frontend/menu/menu_renderers.h"
+#include "frontend/screens/layers/movie_screen.h"
+#include "media/sound/music_manager.h"
+
+namespace Frontend {
+namespace {
+
+constexpr uint32_t kProfilerColour = 0xff00;
+
+}  // namespace
+
+void MenuScreen::OnEnter() {
+  Screen::OnEnter();
+  m_menu.m_bEnabled = false;
+  if (m_fe.m_gameData.m_status.m_inDance) return;
+  MusicManager::loadMusic();
+  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+}
+
+void MenuScreen::OnEndTransition() {
+  Screen::OnEndTransition();
+  m_menu.m_bEnabled = true;
+}
+
+void MenuScreen::OnExit() {
+  if (!m_fe.m_gameData.m_status.m_inDance) {
+    m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
+  }
+  Screen::OnExit();
+}
+
+void MenuScreen::Update(ScreenSlot* slot) {
+  Screen::Update(slot);
+  m_menu.Update();
+}
+
+void MenuScreen::HitTestColumn() { VertMenuRenderer().UpdateMenu(&m_menu, kWholeScreen); }
+
+void MenuScreen::Render() {
+  Screen::Render();
+  {
+    const ScopedProfilerSegment segment(kProfilerColour);
+    m_menu.Render(0.0f, 0.0f);
+  }
+  RenderSelect(m_iSelectPrompt);
+}
+
+}  // namespace Frontend
