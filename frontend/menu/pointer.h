@@ -20,6 +20,11 @@ void PointerRender();
 
 void PointerSetState(ePointerState state);
 ePointerState PointerGetState();
+// The state in which every player of the game points, and `active` does the choosing.
+constexpr ePointerState PointerStateFor(int players, int active = 0) {
+  if (players == 1) return kPointerPlayer1;
+  return active == 0 ? kPointerBothPlayer1Active : kPointerBothPlayer2Active;
+}
 
 // Menus report what is under the active pointer, once a frame.
 void PointerSetObject(int id);

@@ -33,7 +33,6 @@ class ResultScreen : public Screen {
   void RenderVersus(uint32_t panelColour) const;
   void RenderVerdict(uint32_t panelColour) const;
   void RenderPlayerScores(float top, uint32_t panelColour) const;
-  void RenderJudgeScoreTable() const;
 
   const GameOutput& m_output;
   ResultRecords m_records;

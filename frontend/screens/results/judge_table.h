@@ -1,0 +1,11 @@
+// The table along the bottom of the scoring and result screens: the judges' names over their marks.
+#pragma once
+
+#include "frontend/data/score_data.h"
+
+namespace Frontend {
+
+// Shows the first `marksShown` marks, and their total once all three are out.
+void RenderJudgeScoreTable(const ScoreData& record, int marksShown);
+
+}  // namespace Frontend
