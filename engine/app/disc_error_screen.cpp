@@ -1,5 +1,4 @@
-// The full-screen message that stays up while the disc cannot be read. It is drawn from inside
-// whichever read is waiting, which may be the very first: it needs only the built-in font.
+#include "engine/app/disc_error_screen.h"
 
 #include "engine/app/frame.h"
 #include "engine/app/reset.h"
@@ -7,7 +6,6 @@
 #include "engine/input/pad_manager.h"
 #include "engine/io/io.h"
 #include "engine/text/font.h"
-#include "frontend/colours.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
@@ -63,10 +61,10 @@ void ResumeGame() {
 }
 
 void DrawFrame(qorIO::eIOError error) {
-  qorGlClear(kClearColorAndDepth);
+  qorGlClear(kClearColorWrites | kClearDepthWrites);
   qorGlStart(GetDisplayList(), GetDisplayListSize());
-  FillScreen(Frontend::BLACK);
-  qorGlColor(Frontend::WHITE);
+  FillScreen(kOpaqueBlack);
+  qorGlColor(kOpaqueWhite);
   qorSetBlendmode(Blend::kAlpha);
   for (const Message& message : kMessages) {
     if (message.error != error) continue;
@@ -80,6 +78,8 @@ void DrawFrame(qorIO::eIOError error) {
 }
 
 }  // namespace
+
+bool IsDiscErrorShown() { return g_bDriveError; }
 
 void IO::DriveErrorCallback(qorIO::eIOError error) {
   if (error == qorIO::kIOErrorNone) {

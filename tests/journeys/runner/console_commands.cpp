@@ -1,0 +1,98 @@
+// Commands for the console itself: its buttons, its drive, its clock, its screen and its memory.
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/gfx/texture_manager.h"
+#include "engine/memory/heaps.h"
+#include "platform/console.h"
+#include "platform/disc/drive.h"
+#include "platform/display/picture.h"
+#include "tests/journeys/runner/journey.h"
+#include "tests/support/pictures.h"
+
+namespace journey {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 960;
+
+platform::Duration CheckDuration(lua_State* L) {
+  return std::chrono::duration_cast<platform::Duration>(Seconds(luaL_checknumber(L, 1)));
+}
+
+int Power(lua_State* /*L*/) {
+  platform::PressPower();
+  return 0;
+}
+
+int Reset(lua_State* /*L*/) {
+  platform::PressReset();
+  return 0;
+}
+
+int SetDisc(lua_State* L) {
+  static const char* const kConditions[] = {"readable",   "ejected", "wrong",
+                                            "unreadable", "broken",  nullptr};
+  platform::disc::SetCondition(
+      static_cast<platform::disc::Condition>(luaL_checkoption(L, 1, nullptr, kConditions)));
+  return 0;
+}
+
+int SlowDisc(lua_State* L) {
+  platform::disc::SetReadTime(CheckDuration(L));
+  return 0;
+}
+
+int Now(lua_State* L) {
+  lua_pushnumber(L, Seconds(platform::Now()).count());
+  return 1;
+}
+
+int Screenshot(lua_State* L) {
+  const std::string name = luaL_checkstring(L, 1);
+  if (g_settings.screenshotDir.empty()) return 0;
+  std::filesystem::create_directories(g_settings.screenshotDir);
+  test::WritePng(platform::TakePicture(kScreenshotWidth, kScreenshotHeight),
+                 g_settings.screenshotDir / (name + ".png"));
+  return 0;
+}
+
+double ResidentMegabytes() {
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int Usage(lua_State* L) {
+  double heapBytesFree = 0;
+  for (int heap = 0; heap < qorMem::g_nHeaps; ++heap) {
+    heapBytesFree += MEMGetFrmHeapFreeSize(qorMem::g_heaps[heap].handle);
+  }
+  const std::filesystem::directory_iterator descriptors("/proc/self/fd");
+
+  lua_newtable(L);
+  SetNumber(L, "heaps", qorMem::g_nHeaps);
+  SetNumber(L, "heap_bytes_free", heapBytesFree);
+  SetNumber(L, "textures", TextureManager::GetState());
+  SetNumber(L, "files", static_cast<double>(std::distance(descriptors, {})));
+  SetNumber(L, "megabytes", ResidentMegabytes());
+  return 1;
+}
+
+}  // namespace
+
+void AddConsoleCommands(lua_State* L) {
+  static constexpr luaL_Reg kCommands[] = {
+      {"power", Power}, {"reset", Reset},           {"set_disc", SetDisc}, {"slow_disc", SlowDisc},
+      {"now", Now},     {"screenshot", Screenshot}, {"usage", Usage},
+  };
+  AddCommands(L, kCommands);
+}
+
+}  // namespace journey
