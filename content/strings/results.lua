@@ -10,6 +10,12 @@ return {
   { 98, "kPlayer2Wins", "Player 2 wins!" },
   { 99, "kDraw", "A draw!" },
 
+  -- The headings of the judges' table.
+  { 230, "kJudgeColumn0", "Verra" },
+  { 231, "kJudgeColumn1", "Poz" },
+  { 232, "kJudgeColumn2", "Tovik" },
+  { 76, "kTotal", "Total" },
+
   { 70, "kStatGestures", "Gestures" },
   { 71, "kStatMultiplier", "Best multiplier" },
   { 72, "kStatCombo", "Longest combo" },

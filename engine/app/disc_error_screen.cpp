@@ -3,7 +3,6 @@
 #include "engine/app/frame.h"
 #include "engine/app/reset.h"
 #include "engine/gfx/drawing.h"
-#include "engine/input/pad_manager.h"
 #include "engine/io/io.h"
 #include "engine/text/font.h"
 #include "frontend/screens/loading/loading_manager.h"
@@ -26,7 +25,8 @@ constexpr Message kMessages[] = {
      "An error has occurred. Press the Eject Button, remove the Game Disc, and turn the power OFF. "
      "Please read the Wii Operations Manual for more information."},
     {qorIO::kIOErrorUnreadable, 0.4f, 0.7f,
-     "The Game Disc could not be read. Please read the Wii Operations Manual for more information."},
+     "The Game Disc could not be read. Please read the Wii Operations Manual for more "
+     "information."},
 };
 constexpr float kMessageX = 0.15f;
 constexpr float kMessageHeight = 0.7f;
@@ -48,7 +48,7 @@ void SuspendGame() {
     DanceVideo::setGlobalVolume(0.0f);
     DanceSound::setOvarSoundVolume(0.0f);
   }
-  qorIO::PadManager::StopAllRumble();
+  StopAllRumble();
 }
 
 void ResumeGame() {

@@ -45,13 +45,18 @@ void ResetCallback() { g_ResetState = kResetRestart; }
 
 void PowerCallback() { g_ResetState = kResetPowerOff; }
 
+void StopAllRumble() {
+  if (!qorIO::g_gamePad[0] || qorIO::PadManager::GetNextActivePadId(0) < 0) return;
+  for (qorIO::Pad* pad : qorIO::g_gamePad) pad->StopRumble();
+}
+
 void glmrReset(eResetState state) {
   AXSetMasterVolume(0);
   int discCheck = kCheckPending;
   DVDCommandBlock checkBlock{.userData = &discCheck};
   if (state == kResetRestart) DVDCheckDiskAsync(&checkBlock, DVDCheckCallback);
 
-  qorIO::PadManager::StopAllRumble();
+  StopAllRumble();
   BlackOutHomeMenu();
   FinishSaving();
 

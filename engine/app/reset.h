@@ -15,6 +15,9 @@ void WiiInit();
 void ResetCallback();
 void PowerCallback();
 
+// Safe before the controllers have been set up.
+void StopAllRumble();
+
 // Silences and blanks everything, lets a save finish, and ends the program.
 [[noreturn]] void glmrReset(eResetState state);
 

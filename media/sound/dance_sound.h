@@ -63,6 +63,7 @@ class DanceSound {
   }
 
   static bool init(unsigned long memory);
+  static bool isInitialised() { return mEventSystem != nullptr; }
   static void update();
 
   // An FMOD::Event* for an event, an FMOD::Channel* for a stream; null when nothing plays.

@@ -92,15 +92,17 @@ function choose(item, player)
   press("A", player)
 end
 
--- Turns a carousel with the D-pad, and leaves the pointer over its centre, which is at (x, 0.5).
-function turn_to(item, x, player)
-  point(0.99, 0.01, player)
-  for _ = 0, menu().count do
-    if is_current(item) then break end
-    press("down", player)
+-- Turns a carousel with the D-pad, and leaves the pointer over its centre.
+function turn_to(item, player)
+  for x = 0.2, 0.8, 0.05 do
+    point(x, 0.5, player)
+    frames(3)
+    if menu().focus then break end
   end
-  wait(0.3)
-  point(x, 0.5, player)
-  frames(3)
-  check(is_current(item), "a carousel item " .. item)
+  for _ = 1, menu().count do
+    if is_current(item) then return end
+    press("down", player)
+    wait(0.3)
+  end
+  check(false, "a carousel item " .. item)
 end

@@ -14,6 +14,7 @@
 #include "frontend/screens/layers/pad_removed_screen.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "frontend/screens/results/hi_score_screen.h"
+#include "frontend/screens/selection/carousel_screen.h"
 #include "media/sound/dance_sound.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/journeys/runner/screens.h"
@@ -76,6 +77,7 @@ const Frontend::Menu* ShownMenu() {
   if (const auto* box = ShownBox()) return &box->GetMenu();
   auto* screen = FindScreen<Frontend::Screen>();
   if (auto* menu = dynamic_cast<Frontend::MenuScreen*>(screen)) return &menu->GetMenu();
+  if (auto* wheel = dynamic_cast<Frontend::CarouselScreen*>(screen)) return &wheel->GetMenu();
   if (auto* initials = dynamic_cast<Frontend::HiScoreScreen*>(screen)) return &initials->GetMenu();
   return nullptr;
 }
