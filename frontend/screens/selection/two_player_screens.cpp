@@ -28,11 +28,9 @@ TwoPlayerChoiceScreen::TwoPlayerChoiceScreen(Frontend& fe, int firstLabel, int s
   m_menu.Append(&m_secondItem);
 }
 
-void TwoPlayerChoiceScreen::SetTargets(Screen* first, Screen* second) {
-  m_firstTarget = first;
-  m_secondTarget = second;
-  first->SetBack(this);
-  second->SetBack(this);
+void TwoPlayerChoiceScreen::SetTarget(int button, Screen* screen) {
+  m_targets[button] = screen;
+  screen->SetBack(this);
 }
 
 void TwoPlayerChoiceScreen::OnEnter() {
@@ -61,7 +59,7 @@ void TwoPlayerChoiceScreen::Start(ScreenSlot* slot) {
   if (!m_fe.GetController(1)) AssignSecondController();
   m_fe.m_padRemoved->m_bTwoPlayerWatch = true;
   PointerSetState(kPointerBothPlayer1Active);
-  slot->SwapTo(m_secondTarget, true, true);
+  slot->SwapTo(m_targets[1], true, true);
 }
 
 void TwoPlayerChoiceScreen::AssignSecondController() {
@@ -103,13 +101,13 @@ void VersusCoopScreen::HandleSelection(ScreenSlot* slot) {
   if (!m_menu.IsSelected()) return;
 
   // Rivals dance the same part; a team is the two halves of a couple, in a regular game.
-  const bool versus = IsFirstItemCurrent();
+  const bool versus = m_menu.GetIndex() == kVersus;
   GameInput& input = m_fe.m_gameData.m_input;
   GLMRGame::Versus(versus);
   input.m_partner = !versus;
   input.m_regular = !versus;
   if (versus) {
-    slot->SwapTo(m_firstTarget, true, true);
+    slot->SwapTo(m_targets[kVersus], true, true);
   } else {
     input.m_players = 2;
     StartWithTwoControllers(slot);
@@ -138,10 +136,10 @@ void AltSimScreen::Update(ScreenSlot* slot) {
   StartIfPending(slot);
   if (!m_menu.IsSelected()) return;
   GameInput& input = m_fe.m_gameData.m_input;
-  if (IsFirstItemCurrent()) {
+  if (m_menu.GetIndex() == kAlternate) {
     // Taking turns is two dances for one.
     input.m_players = 1;
-    slot->SwapTo(m_firstTarget, true, true);
+    slot->SwapTo(m_targets[kAlternate], true, true);
   } else if (!m_fe.m_alerts->IsShown()) {
     input.m_players = 2;
     StartWithTwoControllers(slot);

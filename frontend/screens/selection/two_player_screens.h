@@ -13,19 +13,18 @@ class TwoPlayerChoiceScreen : public MenuScreen {
  public:
   void OnEnter() override;
 
-  // In the order of the buttons. Also has B on both screens lead back here.
-  void SetTargets(Screen* first, Screen* second);
+  // Also has B on that screen lead back here.
+  void SetTarget(int button, Screen* screen);
 
  protected:
   TwoPlayerChoiceScreen(Frontend& fe, int firstLabel, int secondLabel);
 
-  bool IsFirstItemCurrent() const { return m_menu.m_pCurrent == &m_firstItem; }
   // Goes on to the second target, or asks for another controller.
   void StartWithTwoControllers(ScreenSlot* slot);
   // Goes on if that question has been answered with a controller. Gives whether it did.
   bool StartIfPending(ScreenSlot* slot);
 
-  Screen* m_firstTarget = nullptr;
+  Screen* m_targets[2] = {};
 
  private:
   void Start(ScreenSlot* slot);
@@ -35,12 +34,13 @@ class TwoPlayerChoiceScreen : public MenuScreen {
 
   BoxTextMenuItem m_firstItem;
   BoxTextMenuItem m_secondItem;
-  Screen* m_secondTarget = nullptr;
   bool m_pendingStart = false;
 };
 
 class VersusCoopScreen : public TwoPlayerChoiceScreen {
  public:
+  enum Button { kVersus, kCoop };
+
   explicit VersusCoopScreen(Frontend& fe);
 
   void Update(ScreenSlot* slot) override;
@@ -52,6 +52,8 @@ class VersusCoopScreen : public TwoPlayerChoiceScreen {
 
 class AltSimScreen : public TwoPlayerChoiceScreen {
  public:
+  enum Button { kAlternate, kSimultaneous };
+
   explicit AltSimScreen(Frontend& fe);
 
   void Update(ScreenSlot* slot) override;
