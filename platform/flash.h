@@ -57,13 +57,13 @@ int NANDGetStatusAsync(const char* path, NANDStatus* status, NANDCompletion done
 int NANDCreateAsync(const char* path, uint8_t permissions, uint8_t attributes, NANDCompletion done,
                     NANDCommandBlock* block);
 int NANDDeleteAsync(const char* path, NANDCompletion done, NANDCommandBlock* block);
-int NANDOpenAsync(const char* path, NANDFileInfo* file, NANDAccess access, NANDCompletion done,
+int NANDOpenAsync(const char* path, NANDFileInfo* info, NANDAccess access, NANDCompletion done,
                   NANDCommandBlock* block);
-int NANDReadAsync(NANDFileInfo* file, void* buffer, uint32_t length, NANDCompletion done,
+int NANDReadAsync(NANDFileInfo* info, void* buffer, uint32_t length, NANDCompletion done,
                   NANDCommandBlock* block);
-int NANDWriteAsync(NANDFileInfo* file, const void* buffer, uint32_t length, NANDCompletion done,
+int NANDWriteAsync(NANDFileInfo* info, const void* buffer, uint32_t length, NANDCompletion done,
                    NANDCommandBlock* block);
-int NANDCloseAsync(NANDFileInfo* file, NANDCompletion done, NANDCommandBlock* block);
+int NANDCloseAsync(NANDFileInfo* info, NANDCompletion done, NANDCommandBlock* block);
 
 // The banner
 

@@ -51,7 +51,9 @@ void HBMSetAdjustFlag(bool adjust);
 void HBMInit();
 // Advances it by a frame.
 HBMSelection HBMCalc(const HBMControllerData* controllers);
-// Draws in a space of 608 by 456 units with the origin at the centre and y up.
+// Draws in a space with the origin at the centre and y up, that reaches this far.
+inline constexpr float kHBMHalfWidth = 304.0f;
+inline constexpr float kHBMHalfHeight = 228.0f;
 void HBMDraw();
 // The program is about to end: silences the menu, which from now on draws only black.
 void HBMStartBlackOut();

@@ -2,6 +2,7 @@
 // plays while the menu is open, and afterwards brings it all back or leaves the game.
 #pragma once
 
+#include "frontend/menu/pointer.h"
 #include "frontend/screens/framework/screen.h"
 #include "platform/home_menu.h"
 
@@ -42,7 +43,7 @@ class HomeMenuScreen : public Screen {
   HBMControllerData m_controllers;
   void* m_pSoundMemory = nullptr;
   void* m_pSoundFile = nullptr;
-  int m_savedPointerState = 0;
+  ePointerState m_savedPointerState = kPointerOff;
   bool m_bPausedGameVideo = false;
   bool m_bPausedTrainingVideo = false;
   bool m_bStoppedBackground = false;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "frontend/menu/pointer.h"
 #include "frontend/screens/layers/message_box.h"
 #include "platform/input.h"
 
@@ -57,7 +58,7 @@ class PadRemovedScreen : public MessageBox {
   float m_fBatteryTimer = 0.0f;
   std::array<float, kPlayers> m_disconnectTimers = {};
   std::array<float, kPlayers> m_nunchukTimers = {};
-  int m_savedPointerState = 0;
+  ePointerState m_savedPointerState = kPointerOff;
   Mode m_mode = kRemoteMissing;
   BatteryQuery m_batteryQuery = kQueryIdle;
 };

@@ -1,0 +1,1 @@
+disc.script { name = "Gestures.lua", archive = "start_up" }
