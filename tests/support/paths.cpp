@@ -9,6 +9,7 @@ namespace test {
 namespace fs = std::filesystem;
 
 fs::path BuiltDisc() { return GLIMMERBALL_DISC; }
+fs::path ContentDir() { return GLIMMERBALL_CONTENT; }
 
 TempDir::TempDir() {
   do {

@@ -8,6 +8,8 @@
 namespace test {
 
 std::filesystem::path BuiltDisc();
+// The sources that it is made from.
+std::filesystem::path ContentDir();
 
 // A new directory that is removed with all it holds.
 class TempDir {

@@ -60,7 +60,7 @@ MessageBox::MessageBox(Frontend& fe) : Screen(fe) {
     button = new BoxTextMenuItem(fe.m_textures, kInitialButtonString);
     if (!QOR_ASSERT(button)) continue;
     button->SetScale(1.0f, 1.0f);
-    button->SetBoxType(BoxMenuItem::eBoxType{1});
+    button->SetBoxType(BoxMenuItem::kNarrowBox);
   }
   MessageBox::Load();
 }

@@ -151,8 +151,9 @@ void PadRemovedScreen::AlertBatteryEmpty(int player) {
   m_mode = kBatteryEmpty;
   m_savedPointerState = PointerGetState();
   if (player == 0) {
-    if (m_savedPointerState == kPointerBothPlayer2Active) PointerSetState(kPointerBothPlayer1Active);
-    Activate(Language::GetString(Strings::kBatteryEmpty), Strings::kOk, MsgBoxCallback, this);
+    if (m_savedPointerState == kPointerBothPlayer2Active)
+      PointerSetState(kPointerBothPlayer1Active);
+    Activate(Language::GetString(Strings::kBatteryEmpty), Strings::kOk, nullptr, nullptr);
   } else {
     // Also on a screen that has only player 1's pointer: player 2 needs one to reach the button.
     PointerSetState(kPointerBothPlayer2Active);
