@@ -1,0 +1,148 @@
+-- The figures of a routine: where the partners are and what they do above the waist. Each is a
+-- function of how far through it they are (0 to 1), the song's beat and the style, and gives
+-- { man, woman, join, facing }. The man starts and ends every figure on the left.
+
+local arms = require("figures.arms")
+local motion = require("figures.motion")
+
+local ramp, wave, window, with = motion.ramp, motion.wave, motion.window, motion.with
+local QUARTER, TURN = math.pi / 2, math.pi * 2
+
+local figures = {}
+
+-- The style's arm phrase; each shape is reached on its beat.
+local function free_arms(style, beat)
+  local position = beat / style.arm_beats
+  local function shape(n)
+    local names = style.arms[n % #style.arms + 1]
+    return { arms[names[1]], arms[names[2]] }
+  end
+  local share = ramp(position % 1, 1 - style.attack, 1)
+  local hands = motion.blend(shape(math.floor(position)), shape(math.floor(position) + 1), share)
+  for _, hand in ipairs(hands) do
+    -- Hands travel on an arc in front of the body, not through the shoulder.
+    hand[1], hand[3] = hand[1] + 0.14 * math.sin(math.pi * share), hand[3] + 0.3 * math.sin(math.pi * share)
+  end
+  return hands[1], hands[2]
+end
+
+-- The ballroom hold, turned by `angle` about x; `opening` turns both towards the camera.
+local function hold(x, angle, opening)
+  local dx, dz = 17 * math.cos(angle), -17 * math.sin(angle)
+  return {
+    man = { x = x - dx, z = -dz, yaw = QUARTER + angle - opening, left_hand = arms.frame, right_hand = arms.back, lean = -0.05, elbows = 0.6 },
+    woman = { x = x + dx, z = dz, yaw = angle - QUARTER + opening, right_hand = arms.frame, left_hand = arms.shoulder, lean = -0.2, look = 0.5, elbows = 0.6 },
+    join = 1, facing = 1,
+  }
+end
+
+-- Side by side and `gap` apart, turned towards each other by `inwards`, in mirror image.
+local function apart(gap, inwards, inner, outer)
+  return {
+    man = { x = -gap / 2, yaw = inwards, left_hand = inner, right_hand = outer, look = -inwards * 0.4 },
+    woman = { x = gap / 2, z = 2, yaw = -inwards, right_hand = inner, left_hand = outer, look = inwards * 0.4 },
+    join = 0, facing = inwards / QUARTER,
+  }
+end
+
+function figures.sway(u)
+  return hold(22 * wave(u), 0.35 * wave(u + 0.1), 0.25)
+end
+
+function figures.rotate(u)
+  return hold(55 * wave(u), TURN * (0.6 * u + 0.4 * ramp(u, 0, 1)), 0)
+end
+
+-- Cheek to cheek, across the floor and back.
+function figures.promenade(u, beat, style)
+  local heading = motion.clamp(math.cos(TURN * u) * (style.snaps and 9 or 2.5), -1, 1)
+  local poses = hold(85 * wave(u), 0, 0.55)
+  poses.man.right_hand, poses.woman.left_hand = arms.side, arms.side
+  poses.man.left_hand, poses.woman.right_hand = arms.forward, arms.forward
+  poses.man.x, poses.woman.x, poses.facing = poses.man.x - 5, poses.woman.x + 5, 0.5
+  poses.man.look, poses.woman.look = heading - 1, heading + 1
+  poses.man.tilt, poses.woman.tilt, poses.woman.lean = 0.08 * heading, 0.1 * heading, -0.08
+  return poses
+end
+
+-- Hand in hand, opening out to the audience and closing again.
+function figures.open(u, beat, style)
+  local out = 0.5 - 0.5 * math.cos(2 * TURN * u)
+  local poses = apart(78 + 42 * out, 1 - 0.85 * out, arms.offer, (free_arms(style, beat)))
+  poses.man.tilt, poses.woman.tilt, poses.join = -0.08 * out, 0.14 * out, 1
+  return poses
+end
+
+function figures.underarm(u, beat, style)
+  local poses = apart(58, 0.8, { 0.35, 0.6, 0.45 }, (free_arms(style, beat)))
+  poses.woman.right_hand, poses.woman.left_hand = arms.crown, arms.low
+  poses.woman.yaw = poses.woman.yaw - TURN * (ramp(u, 0.12, 0.48) + ramp(u, 0.56, 0.92))
+  poses.woman.stepping, poses.join = 0.45, 1
+  return poses
+end
+
+function figures.solo(u, beat, style)
+  local poses = apart(128, 0.3 * wave(u), free_arms(style, beat))
+  poses.man.x, poses.woman.x = poses.man.x + 20 * wave(u), poses.woman.x + 20 * wave(u)
+  return poses
+end
+
+-- Facing each other, one gives ground as the other advances.
+function figures.face_off(u, beat, style)
+  local poses = apart(92, 0.95, arms.hip, (free_arms(style, beat)))
+  for role, sign in pairs({ man = 1, woman = -1 }) do
+    local pose = poses[role]
+    pose.x, pose.lean = pose.x + 42 * wave(u), 0.16 * sign * wave(u + 0.25)
+    pose.twist = 0.16 * wave(beat)
+  end
+  return poses
+end
+
+-- They spin away from each other, strike a line, and spin back.
+function figures.pivots(u)
+  local away, line = ramp(u, 0.08, 0.42) - ramp(u, 0.62, 0.98), window(u, 0.32, 0.72, 0.14)
+  local poses = apart(84 + 110 * away, TURN * -away, motion.blend(arms.chest, arms.side, line), motion.blend(arms.low, arms.high, line))
+  poses.facing, poses.man.look, poses.woman.look = 0, 0, 0
+  poses.man.stepping, poses.woman.stepping = 0.5, 0.5
+  return poses
+end
+
+-- He lunges, and she arches back over his arm.
+local function dip(depth)
+  local poses = hold(-12 * depth, 0, 0.3)
+  poses.man = motion.blend(poses.man, with(poses.man, {
+    lean = 0.3, right_hand = { -0.05, -0.5, 0.75 }, left_hand = arms.forward, look = -0.5,
+    stance = { left = { 4, 0, 24 }, right = { -8, 0, -40 }, weight = 0.75, rise = -4 },
+  }), depth)
+  poses.woman = motion.blend(poses.woman, with(poses.woman, {
+    x = poses.woman.x + 14, z = 3, lean = -0.68, left_hand = { 0.3, 0.72, -0.6 }, look = 1.1, cock = 0.1,
+    stance = { left = { 2, 8, 42 }, right = { -6, 0, -14 }, weight = -0.7, rise = -5 },
+  }), depth)
+  poses.man.stepping, poses.woman.stepping = 1 - depth, 1 - depth
+  return poses
+end
+
+function figures.lunge(u) return dip(window(u, 0.25, 0.95, 0.22)) end
+
+-- The last pose: a dip in the slow dances, a flourish in the quick ones.
+function figures.finish(u, beat, style)
+  if style.bounce < 1 then return dip(1) end
+  local poses = apart(86, 0.1, arms.low, arms.high)
+  poses.man.stance = { left = { 6, 0, 0 }, right = { -34, 0, 6 }, weight = 0.7, rise = -1 }
+  poses.woman.stance = { left = { 34, 0, 6 }, right = { -6, 0, 0 }, weight = -0.7, rise = -1 }
+  poses.man.stepping, poses.woman.stepping, poses.join = 0, 0, 1
+  poses.man.right_hand = { 0.72, 0.66 + 0.06 * wave(beat / 2), 0.1 }
+  return poses
+end
+
+-- They come on from the wings, greet the audience, and he bows.
+function figures.entrance(u)
+  local walking, greeting, bow = 1 - ramp(u, 0.35, 0.5), window(u, 0.05, 0.62, 0.15), window(u, 0.62, 1, 0.17)
+  local poses = apart(300 - 200 * ramp(u, -0.2, 0.5), 0.35 + 0.7 * bow, arms.offer, motion.blend(arms.low, arms.high, greeting))
+  poses.man.lean, poses.man.right_hand = 0.5 * bow, motion.blend(poses.man.right_hand, arms.folded, bow)
+  poses.woman.stance = { left = { 4, 0, -16 * bow }, right = { -6, 0, 3 }, weight = 0, rise = -11 * bow }
+  poses.man.stepping, poses.woman.stepping, poses.woman.lean = walking, walking, 0.15 * bow
+  return poses
+end
+
+return figures

@@ -1,0 +1,50 @@
+-- A couple dancing a routine in the ballroom.
+
+local ballroom = require("scenes.ballroom")
+local effects = require("scenes.effects")
+local figure = require("figures.figure")
+local palette = require("theme.palette")
+local routine = require("choreography.routine")
+
+local STAGE = ballroom.STAGE
+local CLOSE_ZOOM, CLOSE_FOCUS = 1.6, 172
+
+-- The figures that keep the couple near the middle, and so can be seen close.
+local CLOSE_UPS = { sway = true, underarm = true, lunge = true, open = true }
+
+local function aim(c, close)
+  if close then c:translate(320, CLOSE_FOCUS + 26):scale(CLOSE_ZOOM):translate(-320, -CLOSE_FOCUS) end
+end
+
+local function draw_shadows(c, poses)
+  for _, pose in ipairs({ poses.man, poses.woman }) do
+    local x, y = pose.x + pose.hips[1] * math.cos(pose.yaw), (pose.z or 0) * 0.14
+    c:ellipse(x, y, 36, 6.5):fill(palette.night, 0.2):ellipse(x, y, 24, 4):fill(palette.night, 0.25)
+  end
+end
+
+-- Gives the function that draws the routine at a time in seconds.
+return function(plan, looks)
+  local lights, rooms = plan.style.lights, {}
+  for _, close in ipairs({ false, true }) do
+    rooms[close] = effects.still(function(c)
+      aim(c, close)
+      c:blurred(close and 1.5 or 0, function() ballroom.draw_room(c, lights) end)
+    end)
+  end
+
+  return function(c, time)
+    local n = routine.figure_at(plan, time)
+    local close = n % 2 == 0 and n < #plan - 1 and CLOSE_UPS[plan[n].figure] or false
+    local poses = routine.poses_at(plan, time, looks)
+    rooms[close](c)
+    c:save()
+    aim(c, close)
+    ballroom.draw_lights(c, lights, time, routine.beat_at(plan, math.min(time, plan.finish)))
+    c:translate(STAGE.x, STAGE.y):scale(STAGE.scale)
+    draw_shadows(c, poses)
+    figure.couple(c, looks, poses)
+    c:restore()
+    if time > plan.finish then effects.confetti(c, time - plan.finish, 2.6) end
+  end
+end
