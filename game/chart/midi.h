@@ -93,6 +93,9 @@ class Midi {
   static void NoteToString(int note, std::span<char> out);
   static void EventToString(int kind, std::span<char> out);
 
+  // A developer's switch: prints every requested event as it is read.
+  bool m_bPrintEvents = false;
+
  private:
   static constexpr int kMaxTracks = 16;
   static constexpr int kMaxEventsPerStep = 63;
@@ -126,6 +129,7 @@ class Midi {
     // The next `size` bytes, or as many as there are.
     Cursor Take(size_t size);
     const uint8_t* Position() const { return m_bytes.data(); }
+    size_t Remaining() const { return m_bytes.size(); }
     bool Overran() const { return m_bOverran; }
 
    private:
@@ -158,6 +162,7 @@ class Midi {
   void ReadChannelEvent(Track& track, uint8_t status);
   void ReadMetaEvent(Track& track);
   void AddEvent(const Track& track, QueuedEvent event);
+  static void PrintEvent(const QueuedEvent& event);
 
   void PreprocessingParse();
   void ClearPreprocessor();

@@ -86,6 +86,8 @@ class DanceManager : public DanceLayout, public DanceTextures {
  protected:
   static constexpr float kNominalClockStep = 0.01668335f;  // One frame at 59.94 Hz.
 
+  // False when the heap was too small for Init, and after Exit. Such a dance is simply over.
+  bool IsComplete() const;
   // Catches the metronome up after the clock has jumped.
   void FindTempoChange();
   // Puts the display off the screen, from where it slides in at once.
@@ -100,6 +102,7 @@ class DanceManager : public DanceLayout, public DanceTextures {
  private:
   enum FootMask : unsigned { kRightFootMask = 1, kLeftFootMask = 2, kBothFeetMask = 3 };
   static constexpr int kNotHeld = -1;
+  static constexpr float kNotePulseGrowth = 0.03f;  // Screen units, on the beat.
 
   // dance_manager.cpp
   void RewindState();
@@ -137,6 +140,7 @@ class DanceManager : public DanceLayout, public DanceTextures {
   static float SlideOffset(int player) { return Downwards(player) * m_fTrackYOffset; }
 
   // game/display/lanes.cpp
+  void DrawWinningGlow() const;
   void DrawTrackFrames() const;
   void DrawBeatDots() const;
   void DrawFootDocks(Players player) const;

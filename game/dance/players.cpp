@@ -11,4 +11,9 @@ void SetNumPlayers(int n) {
   gNumberOfPlayers = std::clamp(n, 1, MAX_PLAYERS);
 }
 
+std::span<const Players> ActivePlayers() {
+  static constexpr Players kEveryone[MAX_PLAYERS] = {kPlayerOne, kPlayerTwo};
+  return std::span(kEveryone).first(gNumberOfPlayers);
+}
+
 }  // namespace GLMRGame

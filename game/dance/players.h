@@ -1,6 +1,8 @@
 // Who is dancing: how many players, and whether against each other or together.
 #pragma once
 
+#include <span>
+
 namespace GLMRGame {
 
 enum Players : int { kPlayerOne, kPlayerTwo };
@@ -16,5 +18,7 @@ inline bool gVersus = true;
 void SetNumPlayers(int n);
 inline int NumPlayers() { return gNumberOfPlayers; }
 inline void Versus(bool versus) { gVersus = versus; }
+// The one or two who are dancing.
+std::span<const Players> ActivePlayers();
 
 }  // namespace GLMRGame

@@ -22,6 +22,4 @@ inline float gTrackDropOffOffsetP2 = 0.1f;
 // A developer's switch that makes every dance play itself.
 inline bool gbWinEverything = false;
 
-void LoadTuning();
-
 }  // namespace GLMRGame
