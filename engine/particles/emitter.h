@@ -56,7 +56,13 @@ class qorParticleEmitter {
   bool IsPaused() const { return m_bPaused; }
   bool GetLayer() const { return m_bLayer; }
   int GetBlock() const { return m_iBlock; }
-  void SetBlock(int block) { m_iBlock = block; }
+  // The manager gives it a block each time that it starts it.
+  void SetBlock(int block) {
+    m_iBlock = block;
+    ++m_uRun;
+  }
+  // Tells one use of a pooled emitter from the next.
+  uint32_t GetRun() const { return m_uRun; }
   int GetActiveParticles() const { return m_iActiveParticles; }
   // The emitter's own copy of its descriptor, with its present position, rate and lifetime.
   const qorEmitterDescriptor& GetEffect() const { return m_effect; }
@@ -95,6 +101,7 @@ class qorParticleEmitter {
   qorMath::vector3 m_offset;
   float m_fScale = 1.0f;
   int m_iBlock = kNoBlock;
+  uint32_t m_uRun = 0;
   float m_fSpawnTime = 0.0f;  // Seconds of spawning not yet turned into particles.
   bool m_bActive = false;
   bool m_bVisible = false;
