@@ -12,6 +12,9 @@ void* OSGetMEM2ArenaLo();
 void* OSGetMEM2ArenaHi();
 void OSSetMEM2ArenaLo(void* lo);
 bool OSIsArenaAddress(const void* address);
+// An address inside a heap as a 32-bit number and back, for handles. Null is 0.
+uint32_t OSCachedToPhysical(const void* address);
+void* OSPhysicalToCached(uint32_t physical);
 
 struct MEMFrameHeap;
 using MEMHeapHandle = MEMFrameHeap*;

@@ -1,6 +1,9 @@
 #include "engine/app/start_up.h"
 
+#include "engine/app/frame.h"
+#include "engine/gfx/qor_gl.h"
 #include "engine/memory/heaps.h"
+#include "engine/text/game_fonts.h"
 
 namespace {
 
@@ -13,4 +16,13 @@ constexpr uint32_t kMainHeapSize = 0xD00000;
 void InitMemory() {
   qorMem::Init(kMEM1RegionSize, kMaxHeaps);
   qorMem::PushHeap("main", kMainHeapSize, qorMem::MEM1);
+}
+
+void InitGraphics() {
+  InitDisplayLists();
+  qorGlSetMemoryManager(qorMem::Allocate, nullptr);
+  qorGlInit();
+  SetOrtho();
+  qorGlUpdateMatrix();
+  InitFonts();
 }

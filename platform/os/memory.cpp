@@ -86,6 +86,12 @@ bool OSIsArenaAddress(const void* address) {
   return start && reinterpret_cast<uintptr_t>(address) - start < kMEM1Size + kMEM2Size;
 }
 
+uint32_t OSCachedToPhysical(const void* address) {
+  return address ? static_cast<uint32_t>(static_cast<const char*>(address) - g_memory) : 0;
+}
+
+void* OSPhysicalToCached(uint32_t physical) { return physical ? g_memory + physical : nullptr; }
+
 MEMHeapHandle MEMCreateFrmHeapEx(void* start, uint32_t size, int /*options*/) {
   if (size < sizeof(MEMFrameHeap)) return nullptr;
   char* bytes = static_cast<char*>(start);
