@@ -9,6 +9,7 @@
 #include "engine/text/language.h"
 #include "frontend/frontend.h"
 #include "frontend/screens/loading/loading_screens.h"
+#include "platform/os.h"
 
 using Frontend::g_FE;
 

@@ -100,7 +100,7 @@ void LoadingManager::ThreadFunc(void* /*unused*/) {
 
   Frontend::PadRemovedScreen* alerts = ControllerAlerts();
   if (alerts) alerts->Update(nullptr);
-  if (!alerts || !alerts->IsShowing()) {
+  if (!alerts || !alerts->IsShown()) {
     UpdateScreen(static_cast<float>(elapsed) / kMicrosecondsPerSecond);
   }
   if (!m_bThreadFinished) RecordFrame();
