@@ -25,8 +25,10 @@ constexpr double kBaseline = 24;
 // The screens are laid out for a narrow face, in which an A advances by 15.
 constexpr double kEmWidth = 22.2;
 constexpr double kEmHeight = 23.5;
+// A dark edge keeps the letters readable over video, and joins them to their drop shadow.
+constexpr double kOutline = 0.6;
 // Clear room round the ink, and between two glyphs, so that filtering neither clips nor mixes them.
-constexpr double kMargin = 0.25;
+constexpr double kMargin = kOutline + 0.1;
 constexpr int kGap = 1;
 
 // Ids 128 to 159 hold the signs of the Western code page; a space marks those that are left out.
@@ -115,10 +117,14 @@ bool Pack(std::vector<Glyph>& glyphs) {
 }
 
 formats::Image DrawPage(cairo_t* cr, const std::vector<Glyph>& glyphs) {
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_set_line_width(cr, 2 * kOutline);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   for (const Glyph& glyph : glyphs) {
     cairo_move_to(cr, glyph.x - glyph.xoffset + glyph.shift, glyph.y - glyph.yoffset + kBaseline);
     cairo_text_path(cr, glyph.text.c_str());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
   }
   cairo_surface_t* page = cairo_get_target(cr);
