@@ -101,7 +101,7 @@ Owned<AVCodecContext> NewPictureEncoder(int width, int height, int quantiser) {
   encoder->framerate = av_inv_q(kFrameTime);
   encoder->gop_size = kMovieKeyFrameInterval;
   encoder->max_b_frames = 0;  // Every packet then gives its picture at once.
-  av_opt_set(encoder->priv_data, "preset", "superfast", 0);
+  av_opt_set(encoder->priv_data, "preset", "veryfast", 0);
   av_opt_set(encoder->priv_data, "x264-params", "scenecut=0", 0);
   av_opt_set_double(encoder->priv_data, "crf", quantiser, 0);
   return encoder;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kBlurPasses = 3;
+constexpr double kCurveTolerance = 0.2;  // Pixels. Finer than this only costs time.
 
 // Averages each pixel with those up to `reach` rows away. What lies outside is transparent.
 void BlurColumns(const uint8_t* from, uint8_t* to, int rowBytes, int rows, int reach) {
@@ -54,6 +55,7 @@ Canvas::Canvas(double width, double height, double scale) : m_scale(scale) {
   m_cairo.reset(cairo_create(surface), cairo_destroy);
   cairo_surface_destroy(surface);
   cairo_scale(cairo(), scale, scale);
+  cairo_set_tolerance(cairo(), kCurveTolerance);
   cairo_set_line_cap(cairo(), CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cairo(), CAIRO_LINE_JOIN_ROUND);
 
