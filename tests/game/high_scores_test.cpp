@@ -1,0 +1,81 @@
+#include "game/high_scores/high_scores.h"
+
+#include "tests/support/sample_data.h"
+
+namespace HighScores {
+namespace {
+
+using Scores = std::array<int, 3>;
+using HighScoreTable = test::SampleDataTest;
+
+Scores ScoresOf(const HSEntry& row) {
+  return {row.m_scores[0].m_data.m_score, row.m_scores[1].m_data.m_score,
+          row.m_scores[2].m_data.m_score};
+}
+
+TEST_F(HighScoreTable, AScoreTakesItsPlaceButNeverDisplacesItsEqual) {
+  const Frontend::FEData& data = LoadData();
+  constexpr int kNowhere = -1;
+  const struct {
+    int score;
+    int place;
+    Scores row;
+  } cases[] = {
+      {10000, kNowhere, {10000, 20000, 30000}},
+      {10001, 0, {10001, 20000, 30000}},
+      {30000, 1, {20000, 30000, 30000}},
+      {35000, 2, {20000, 30000, 35000}},
+  };
+  for (const auto& [score, place, expected] : cases) {
+    SCOPED_TRACE(score);
+    HSManager table(data);
+    const Frontend::ScoreData result{.m_score = score};
+    EXPECT_EQ(table.IsNewHighScore(result, Song("one"), nullptr), place != kNowhere);
+    EXPECT_EQ(table.InsertHighScore(result, "ABC", Song("one"), nullptr), place != kNowhere);
+    EXPECT_EQ(table.m_modified, place != kNowhere);
+
+    const HSEntry row = table.GetTopThree(Song("one"), nullptr);
+    EXPECT_EQ(ScoresOf(row), expected);
+    for (int k = 0; k < HSEntry::kNumScores; ++k) {
+      EXPECT_STREQ(row.m_scores[k].m_initials, k == place ? "ABC" : "---");
+    }
+    EXPECT_FALSE(table.IsNewHighScore({.m_score = expected[0]}, Song("one"), nullptr));
+  }
+}
+
+TEST_F(HighScoreTable, ASongHasOneRowForEachCoupleThatDancesIt) {
+  HSManager table(LoadData());
+  const Frontend::ScoreData best{.m_score = 99999};
+
+  EXPECT_TRUE(table.InsertHighScore(best, "TOOLONG", Song("two"), nullptr));
+  EXPECT_STREQ(table.m_entries[1].m_characterCode, "ann");
+  EXPECT_STREQ(table.m_entries[2].m_characterCode, "cal");
+  for (const int row : {1, 2}) EXPECT_STREQ(table.m_entries[row].m_scores[2].m_initials, "TOOLO");
+
+  EXPECT_FALSE(table.IsNewHighScore(best, Song("solo"), nullptr));
+  EXPECT_FALSE(table.InsertHighScore(best, "ABC", Song("solo"), nullptr));
+  EXPECT_STREQ(table.GetTopThree(Song("solo"), nullptr).m_songCode, "one");
+}
+
+TEST_F(HighScoreTable, SeedingStopsAtTheLastRow) {
+  const HSManager table(LoadData({
+      {"Pairings.lua", "for i = 4, 50 do Pairs[i] = Pairs[2] end"},
+  }));
+  EXPECT_STREQ(table.m_entries[HSManager::kMaxEntries - 1].m_songCode, "three");
+  EXPECT_FALSE(table.m_modified);
+  EXPECT_STREQ(table.m_playerInitials[0], "   ");
+}
+
+TEST_F(HighScoreTable, EachPlayersLastThreeLettersAreRemembered) {
+  HSManager table(LoadData());
+  table.RecordPlayerInitials(1, "WXYZ");
+
+  char letters[] = "????";
+  EXPECT_FALSE(table.GetPlayerInitials(0, letters));
+  EXPECT_STREQ(letters, "   ?");
+  EXPECT_TRUE(table.GetPlayerInitials(1, letters));
+  EXPECT_STREQ(letters, "WXY?");
+}
+
+}  // namespace
+}  // namespace HighScores
