@@ -13,3 +13,9 @@ pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET
   libavcodec libavformat libavutil libswresample libswscale)
+
+# Flite comes without a pkg-config file, and with a library for each voice.
+foreach(part flite flite_cmu_us_awb flite_cmu_us_kal16 flite_cmu_us_rms flite_cmu_us_slt)
+  find_library(${part}_library ${part} REQUIRED)
+  list(APPEND FLITE_LIBRARIES ${${part}_library})
+endforeach()

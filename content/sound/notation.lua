@@ -28,6 +28,18 @@ function notation.fail(format, ...)
   error(format:format(...), 0)
 end
 
+--- Runs `work`; a failure in it is put down to `place`.
+function notation.blame(place, work, ...)
+  local ok, result = pcall(work, ...)
+  if not ok then notation.fail("%s: %s", place, tostring(result)) end
+  return result
+end
+
+--- Looks a name up in a table of some kind of thing, or fails.
+function notation.find(things, kind, name)
+  return things[name] or notation.fail("no %s is called '%s'", kind, tostring(name))
+end
+
 -- The words of a bar, each bracket as one entry.
 local function cellsOf(bar)
   local cells, group = {}, nil

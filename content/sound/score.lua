@@ -1,10 +1,11 @@
--- Lays a piece's sections end to end, as its form says. This adds to the piece:
+-- Lays a piece's sections end to end, as its form says. The result has the piece's own fields and:
 --
 --   metre      beats to the bar
 --   beat       seconds to the beat, a whole number of milliseconds like the game's metronome
 --   firstBeat  when the first bar begins, in seconds
 --   bars       how many there are
---   tune       { pitch, at, length, section }, in beats from the first bar
+--   tune       { pitch, at, length, span (until the next note), section }, in beats from the
+--              first bar
 --   chords     { root, bass, intervals, has, at, length, section }
 --   timeline   the sections as played: { name, lead, marks, firstBar (from 0), bars, from, to
 --              (beats), start, finish (seconds) }
@@ -15,13 +16,24 @@ local notation = require("sound.notation")
 local fail = notation.fail
 local score = {}
 
+-- What a line of the form may ask of the band, and then of the dancers.
+local MARKS = {}
+for mark in ([[soft lift pad counter harmony double fills
+               mash twist maracas whoop wave locomotion handjive]]):gmatch("%S+") do
+  MARKS[mark] = true
+end
+
 -- One line of the form: the section, the instrument that has the tune, and any marks.
 local function readFormLine(line)
   local name, lead, rest = line:match("^(%S+)%s+(%S+)(.*)$")
   if not name then fail("the form's line '%s' needs a section and an instrument", line) end
   local section = { name = name, lead = lead, marks = {}, transpose = 0 }
   for mark in rest:gmatch("%S+") do
-    if tonumber(mark) then section.transpose = tonumber(mark) else section.marks[mark] = true end
+    if tonumber(mark) then
+      section.transpose = tonumber(mark)
+    else
+      section.marks[mark] = MARKS[mark] or fail("the form has an unknown mark, '%s'", mark)
+    end
   end
   return section
 end
@@ -48,17 +60,22 @@ local function append(piece, section, written)
   piece.bars = piece.bars + bars
 end
 
-function score.layOut(piece, leadInBeats)
-  local dance = dances[piece.style] or fail("no style is called '%s'", tostring(piece.style))
+--- `piece.leadIn` is the beats of silence before the first bar.
+function score.layOut(source)
+  local piece = {}
+  for field, value in pairs(source) do piece[field] = value end
+  local dance = notation.find(dances, "style", piece.style)
   piece.metre, piece.swing = dance.metre, dance.swing
   piece.beat = math.floor(60000 / piece.tempo + 0.5) / 1000
-  piece.firstBeat = leadInBeats * piece.beat
+  piece.firstBeat = (piece.leadIn or 0) * piece.beat
   piece.bars, piece.timeline, piece.tune, piece.chords = 0, {}, {}, {}
   for _, line in ipairs(piece.form) do
     local section = readFormLine(line)
-    local written = piece.sections[section.name] or fail("no section is called '%s'", section.name)
-    local ok, problem = pcall(append, piece, section, written)
-    if not ok then fail("section '%s': %s", section.name, problem) end
+    local written = notation.find(piece.sections, "section", section.name)
+    notation.blame("section '" .. section.name .. "'", append, piece, section, written)
+  end
+  for i, note in ipairs(piece.tune) do
+    note.span = (piece.tune[i + 1] and piece.tune[i + 1].at or piece.bars * piece.metre) - note.at
   end
   return piece
 end
@@ -72,6 +89,15 @@ end
 
 function score.seconds(piece, beats)
   return piece.firstBeat + score.swung(piece, beats) * piece.beat
+end
+
+--- The notes of the tune that begin from one beat until just before another.
+function score.tuneBetween(piece, from, to)
+  local notes = {}
+  for _, note in ipairs(piece.tune) do
+    if note.at >= from and note.at < to then notes[#notes + 1] = note end
+  end
+  return notes
 end
 
 --- The chord that sounds at a beat.

@@ -48,10 +48,8 @@ std::shared_ptr<lua_State> NewState(const fs::path& content) {
   luaL_openlibs(lua);
   OpenPictureBinding(lua);
   lua_setglobal(lua, "picture");
-#if HAS_SOUND_BINDING
   OpenSoundBinding(lua);
   lua_setglobal(lua, "audio");
-#endif
   luaL_loadbuffer(lua, sources::kPrelude, std::strlen(sources::kPrelude), "=prelude");
   lua_pushstring(lua, content.c_str());
   lua_pushcfunction(lua, ListFolder);
