@@ -13,6 +13,9 @@ local function claim(key, source)
   owners[key] = source
 end
 
+-- A source may require the rest of content/, as it can in the disc builder.
+package.path = arg[2]:gsub("strings/[^/]*$", "?.lua")
+
 for i = 2, #arg do
   for _, entry in ipairs(dofile(arg[i])) do
     claim(entry[1], arg[i])

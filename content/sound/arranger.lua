@@ -36,7 +36,7 @@ end
 -- Players lean on high, long and strong notes, and swell towards the middle of a phrase.
 local function touch(piece, note)
   local phrase = 4 * piece.metre
-  local swell = math.sin(math.pi * (note.at - note.section.from) % (math.pi * phrase) / phrase)
+  local swell = math.sin(math.pi * ((note.at - note.section.from) % phrase) / phrase)
   local stress = (note.at % piece.metre == 0 or note.span >= 1.5) and 5 or note.at % 1 == 0 and 0 or -5
   return 90 + 6 * swell + stress + (note.pitch - 74) * 0.4 + (note.section.marks.lift and 6 or 0)
 end

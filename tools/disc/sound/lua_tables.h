@@ -4,6 +4,7 @@
 #include <lua.hpp>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tools/disc/sound/sound.h"
@@ -60,7 +61,8 @@ class Table {
     lua_gettable(m_lua, m_index);
   }
 
-  auto With(auto key, auto read) const {
+  template <class Read>
+  std::invoke_result_t<Read> With(auto key, Read read) const {
     Push(key);
     auto value = read();
     lua_pop(m_lua, 1);
