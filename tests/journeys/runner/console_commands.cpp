@@ -10,9 +10,8 @@
 #include "engine/memory/heaps.h"
 #include "platform/console.h"
 #include "platform/disc/drive.h"
-#include "platform/display/picture.h"
 #include "tests/journeys/runner/journey.h"
-#include "tests/support/pictures.h"
+#include "tests/support/screen.h"
 
 namespace journey {
 namespace {
@@ -58,8 +57,8 @@ int Screenshot(lua_State* L) {
   const std::string name = luaL_checkstring(L, 1);
   if (g_settings.screenshotDir.empty()) return 0;
   std::filesystem::create_directories(g_settings.screenshotDir);
-  test::WritePng(platform::TakePicture(kScreenshotWidth, kScreenshotHeight),
-                 g_settings.screenshotDir / (name + ".png"));
+  test::Screenshot(kScreenshotWidth, kScreenshotHeight)
+      .SavePng(g_settings.screenshotDir / (name + ".png"));
   return 0;
 }
 

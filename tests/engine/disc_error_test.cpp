@@ -1,0 +1,86 @@
+#include "engine/app/disc_error_screen.h"
+#include "engine/app/frame.h"
+#include "engine/app/reset.h"
+#include "engine/io/io.h"
+#include "engine/io/loader.h"
+#include "platform/console.h"
+#include "platform/disc/drive.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+using platform::Exit;
+using platform::disc::Condition;
+
+class DiscErrorTest : public test::GraphicsTest {
+ protected:
+  DiscErrorTest() {
+    platform::OnRetrace(platform::RetracePhase::kScript, [this] {
+      if (--m_countdown == 0) m_action();
+    });
+  }
+
+  // Acts from outside, while the game waits.
+  void AfterTenRetraces(std::function<void()> action) {
+    m_countdown = 10;
+    m_action = std::move(action);
+  }
+
+ private:
+  int m_countdown = 0;
+  std::function<void()> m_action;
+};
+
+TEST_F(DiscErrorTest, ReadWaitsBehindItsMessageAndResumesWithTheRightBytes) {
+  std::string contents(700'001, '\0');
+  for (size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i % 251);
+  InsertDisc({{"large", contents}});
+
+  // The three messages differ in length, and so in where they end.
+  const std::pair<Condition, float> kCases[] = {
+      {Condition::kEjected, 0.46f}, {Condition::kUnreadable, 0.53f}, {Condition::kBroken, 0.61f}};
+  qorIO::Loader file("large");
+  std::string read(contents.size(), '\0');
+  size_t position = file.Read(read.data(), 1000);
+  for (const auto& [condition, bottom] : kCases) {
+    platform::disc::SetCondition(condition);
+    test::Area text{0, 0, 0, 0};
+    AfterTenRetraces([&text] {
+      text = test::Screenshot().LitBounds();
+      platform::disc::SetCondition(Condition::kReadable);
+    });
+    StartRender();
+    position += file.Read(read.data() + position, 240'000);
+    EXPECT_TRUE(glmrIsRendering()) << "the interrupted frame can go on";
+    EndRender();
+
+    EXPECT_NEAR(text.left, 0.15f, 0.01f);
+    EXPECT_NEAR(text.bottom, bottom, 0.03f);
+    EXPECT_FALSE(IsDiscErrorShown());
+  }
+  EXPECT_TRUE(read == contents);
+}
+
+TEST_F(DiscErrorTest, MissingDiscAtStartUpIsNamedAndAnswersThePowerButton) {
+  float lit = 0;
+  AfterTenRetraces([&lit] {
+    lit = test::Screenshot().Lit();
+    test::KeepScreenshot("insert_disc");
+    platform::PressPower();
+  });
+  WiiInit();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::Run([] { IO::Init(false, false); }), Exit::kPowerOff);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Cannot open " + (DiscDir() / "arc1_wii.bin").string() + "\n");
+  EXPECT_GT(lit, 0.0f);
+  EXPECT_EQ(test::Screenshot().Lit(), 0.0f);
+}
+
+TEST_F(DiscErrorTest, ResetRestartsOnlyWithTheDiscInTheDrive) {
+  EXPECT_EQ(platform::Run([] { glmrReset(kResetRestart); }), Exit::kRestart);
+  platform::disc::SetCondition(Condition::kEjected);
+  EXPECT_EQ(platform::Run([] { glmrReset(kResetRestart); }), Exit::kSystemMenu);
+}
+
+}  // namespace
