@@ -3,6 +3,13 @@
 -- Each entry is a name or a pattern with *. Files that share an entry, and those that have none
 -- (they come last), keep the order of their recipes' paths and of their declarations.
 return {
+  "frontend/pointer*",
+  "Particles.lua",
+  "Particles/*",
+  "frontend/strap*",
+  "test/nohome.tpl",
+  "fonts/*",
   "glmr.lua",
   "Sound/*",
+  "strings/LangFiles/*",
 }

@@ -13,9 +13,11 @@
 
 namespace platform {
 
+using FrameDecoder = std::function<VideoFrame()>;
+
 // A texture file, still compressed, or one frame of a movie.
 struct TextureSource {
-  std::variant<formats::Bytes, VideoFrame> content;
+  std::variant<formats::Bytes, FrameDecoder> content;
 };
 using SharedTexture = std::shared_ptr<const TextureSource>;
 

@@ -62,7 +62,11 @@ void RecordQuad(const GXRect& place, float z, const GXRect& texels, uint32_t col
 }
 
 void VideoTexture::Replace(VideoFrame frame) {
-  m_frame = std::make_shared<TextureSource>(TextureSource{std::move(frame)});
+  Replace([frame = std::move(frame)] { return frame; });
+}
+
+void VideoTexture::Replace(FrameDecoder decode) {
+  m_frame = std::make_shared<TextureSource>(TextureSource{std::move(decode)});
 }
 
 void VideoTexture::Draw(float x, float y, float width, float height, float alpha) const {

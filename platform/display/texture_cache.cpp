@@ -33,7 +33,7 @@ SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int 
 }  // namespace
 
 TextureCache::Uploaded TextureCache::Get(const SharedTexture& source, SDL_FPoint wholeSize) {
-  return std::holds_alternative<VideoFrame>(source->content) ? GetVideo(source)
+  return std::holds_alternative<FrameDecoder>(source->content) ? GetVideo(source)
                                                              : GetPicture(source, wholeSize);
 }
 
@@ -90,7 +90,8 @@ TextureCache::Uploaded TextureCache::GetVideo(const SharedTexture& source) {
     slot.lastUsed = m_frame;
     return {slot.texture.get()};
   }
-  const auto& frame = std::get<VideoFrame>(source->content);
+  const VideoFrame frame = std::get<FrameDecoder>(source->content)();
+  if (!frame.planes[0]) return {};
   VideoSlot& slot = FreeSlotFor(frame);
   slot.shown = source;
   slot.lastUsed = m_frame;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -23,6 +24,9 @@ struct TextureSource;
 class VideoTexture {
  public:
   void Replace(VideoFrame frame);
+  // For a frame that may never be looked at. `decode` is called, perhaps more than once, by
+  // whichever thread really draws a list that shows it.
+  void Replace(std::function<VideoFrame()> decode);
 
   // Records the newest frame into the open display list, under the projection, position matrix,
   // blend mode and scissor that are set. Before the first frame it draws nothing.
