@@ -23,7 +23,7 @@ local languages = {
   {
     name = "French",
     title = "Avant de danser",
-    strap = "Vous dansez avec des manettes à détection de mouvements ? Enfilez la dragonne et serrez-la. "
+    strap = "Vous dansez avec des manettes à mouvements ? Enfilez la dragonne et serrez-la. "
       .. "Tenez bon et faites de la place autour de vous.",
     left = "Pied gauche", right = "Pied droit",
     player = "Joueur", gamepad = "Manette", keypad = "du pavé numérique",
@@ -99,8 +99,8 @@ local function menu_controls(c, words)
   local rows = {
     { words.select, "Enter", mouse = "left", button = "south" },
     { words.back, "Backspace", mouse = "right", button = "east" },
-    { words.pause, "Esc" },
-    { words.home, "F1" },
+    { words.pause, "Esc", named_button = "Start" },
+    { words.home, "F1", named_button = "Guide" },
     { words.screen, "F11" },
   }
   for i, row in ipairs(rows) do
@@ -109,6 +109,7 @@ local function menu_controls(c, words)
     widgets.key_cap(c, row[2], 350, y, size)
     if row.mouse then controls.mouse(c, row.mouse, 432, y, size) end
     if row.button then controls.face_buttons(c, row.button, 492, y, size) end
+    if row.named_button then label(c, row.named_button, 492, y, palette.white, 14) end
   end
   label(c, words.join, 320, panel_top + 194, palette.lilac, 15)
 end
