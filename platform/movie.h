@@ -14,6 +14,7 @@ struct BINK {
   uint32_t FrameRateDiv = 1;
   bool ReadError = false;  // The disc failed; only a new decoder gets over it.
   bool Damaged = false;    // Nothing in the file can be decoded: it acts as one empty frame.
+  bool Loops = false;      // Set by the player: the soundtrack runs on from its end into its start.
 };
 using HBINK = BINK*;
 
@@ -81,7 +82,7 @@ struct BinkTextures {
 void BinkGetFrameBuffersInfo(HBINK bink, BinkFrameBuffers* buffers);
 void BinkRegisterFrameBuffers(HBINK bink, BinkFrameBuffers* buffers);
 
-// New textures are black; re-created ones keep their picture.
+// New textures show nothing; re-created ones keep their picture. False for a damaged movie.
 bool Create_Bink_textures(BinkTextures* textures);
 bool Recreate_Bink_textures(BinkTextures* textures);
 void Free_Bink_textures(BinkTextures* textures);

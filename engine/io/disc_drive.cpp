@@ -17,6 +17,32 @@ constexpr unsigned kHostBufferSize = 0x20000;
 
 void StoreResult(int result, DVDFileInfo* file) { *static_cast<int*>(file->userData) = result; }
 
+void ReportUntilIdle(auto pollState, Drive::ErrorCallback onError) {
+  eIOError error = kIOErrorNone;
+  int waitingPolls = 0;
+  for (int state; (state = pollState()) != kDVDEnd;) {
+    switch (state) {
+      case kDVDFatalError:
+        error = kIOErrorFatal;
+        break;
+      case kDVDWaiting:
+        if (++waitingPolls < kWaitingPollLimit) continue;
+        [[fallthrough]];
+      case kDVDNoDisk:
+      case kDVDWrongDisk:
+        error = kIOErrorNoDisc;
+        break;
+      case kDVDRetry:
+        error = kIOErrorUnreadable;
+        break;
+      default:
+        break;
+    }
+    if (error != kIOErrorNone && onError) onError(error);
+  }
+  if (error != kIOErrorNone && onError) onError(kIOErrorNone);
+}
+
 }  // namespace
 
 WiiFileDrive::WiiFileDrive() { DVDInit(); }
@@ -110,30 +136,10 @@ unsigned long WiiFileDrive::Remaining(int id) {
 bool WiiFileDrive::Exists(const char* name) { return DVDConvertPathToEntrynum(PathOf(name)) >= 0; }
 
 void HandleReadError(DVDFileInfo* file, Drive::ErrorCallback onError) {
-  eIOError error = kIOErrorNone;
-  int waitingPolls = 0;
-  for (int state; (state = DVDGetCommandBlockStatus(file)) != kDVDEnd;) {
-    switch (state) {
-      case kDVDFatalError:
-        error = kIOErrorFatal;
-        break;
-      case kDVDWaiting:
-        if (++waitingPolls < kWaitingPollLimit) continue;
-        [[fallthrough]];
-      case kDVDNoDisk:
-      case kDVDWrongDisk:
-        error = kIOErrorNoDisc;
-        break;
-      case kDVDRetry:
-        error = kIOErrorUnreadable;
-        break;
-      default:
-        break;
-    }
-    if (error != kIOErrorNone && onError) onError(error);
-  }
-  if (error != kIOErrorNone && onError) onError(kIOErrorNone);
+  ReportUntilIdle([file] { return DVDGetCommandBlockStatus(file); }, onError);
 }
+
+void WaitForDrive(Drive::ErrorCallback onError) { ReportUntilIdle(DVDGetDriveStatus, onError); }
 
 Drive* CreateHostDrive() {
   return new BufferedDrive(new WiiFileDrive, kHostBufferAlignment, kHostBufferSize);

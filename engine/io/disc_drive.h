@@ -47,6 +47,8 @@ class WiiFileDrive : public Drive {
 
 // Waits for the file's read, telling `onError` what is wrong on each poll and when it is over.
 void HandleReadError(DVDFileInfo* file, Drive::ErrorCallback onError);
+// The same for the drive as a whole, after a read that was not the engine's has failed.
+void WaitForDrive(Drive::ErrorCallback onError);
 
 // The disc drive behind a 128 KiB buffer.
 Drive* CreateHostDrive();

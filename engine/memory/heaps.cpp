@@ -67,7 +67,8 @@ bool PushHeap(const char* name, uint32_t size, eHeapLocation location) {
   }
   char* base = location == MEM1 ? g_pMEM1FreeStart : g_pMEM2FreeStart;
   const char* end = location == MEM1 ? g_pMEM1End : g_pMEM2End;
-  const size_t rounded = RoundUp(size);
+  // Even an empty heap needs room for its bookkeeping.
+  const size_t rounded = RoundUp(std::max(size, 1u));
   const bool fits = rounded <= static_cast<size_t>(end - base);
   MEMHeapHandle handle = fits ? MEMCreateFrmHeapEx(base, rounded, 0) : nullptr;
   if (!handle) {

@@ -3,10 +3,10 @@
 #pragma once
 
 namespace Frontend {
-class Frontend;
+struct GameData;
 }
 
 class JudgeComments {
  public:
-  static void Initialise(Frontend::Frontend* fe);
+  static void Initialise(const Frontend::GameData& game);
 };

@@ -2,12 +2,12 @@
 #pragma once
 
 namespace Frontend {
-class Frontend;
+struct GameData;
 }
 
 class JudgeScores {
  public:
-  static void Initialise(Frontend::Frontend* fe);
+  static void Initialise(const Frontend::GameData& game);
   static void Update();
   static int GetState();
   static float GetStateTime();

@@ -87,6 +87,7 @@ class DanceVideo {
   static constexpr int kSlots = 30;
   static constexpr int kPersistentSlots = 4;
   static constexpr int kNoSlot = -1;
+  static constexpr int kSoundtrack = 0;  // The only track that a video has.
   static constexpr uint32_t flags = kBinkOwnFrameBuffers;
 
   enum eState : int { kFree = -1, kLoaded = 1 };

@@ -1,0 +1,62 @@
+// One playback of a sound event: its layers, its parameter and its fades.
+#pragma once
+
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio/sound_system.h"
+#include "platform/audio/voice.h"
+#include "platform/formats/event_project.h"
+
+namespace platform::audio {
+
+struct Category {
+  float volume = 1;
+  bool paused = false;
+};
+
+// What all the playbacks of one event share.
+struct EventData {
+  const formats::EventDefinition& definition;
+  const std::vector<SharedSample>& bank;
+  const Category& category;
+  const SoundSystem& system;
+  uint64_t starts = 0;
+};
+
+class EventPlayback final : public FMOD::Event, FMOD::EventParameter, Source {
+ public:
+  explicit EventPlayback(EventData& event) : m_event(event) { Prepare(); }
+
+  // Back to the project's settings, for a new caller.
+  void Prepare();
+  // Playbacks that have ended rank first, then the one that has sounded longest.
+  uint64_t RankForReuse() const { return IsInMix(this) ? m_startNumber : 0; }
+
+  FMOD_RESULT start() override;
+  FMOD_RESULT stop(bool immediately) override;
+  FMOD_RESULT setVolume(float volume) override;
+  FMOD_RESULT getVolume(float* volume) override;
+  FMOD_RESULT getParameter(const char* name, FMOD::EventParameter** parameter) override;
+
+ private:
+  struct Layer {
+    const formats::EventLayer* definition;
+    Voice voice;
+  };
+
+  FMOD_RESULT getValue(float* value) override;
+  FMOD_RESULT setValue(float value) override;
+  bool Render(const Block& block) override;
+
+  EventData& m_event;
+  std::vector<Layer> m_layers;
+  uint64_t m_startNumber = 0;
+  float m_volume = 1;
+  float m_value = 0;
+  float m_glidingValue = 0;
+  float m_fade = 0;
+  bool m_stopping = false;
+};
+
+}  // namespace platform::audio

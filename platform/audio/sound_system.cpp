@@ -1,0 +1,211 @@
+#include "platform/audio/sound_system.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/audio/voice.h"
+
+namespace platform::audio {
+namespace {
+
+constexpr uint64_t kMillisecondsPerSecond = 1000;
+
+size_t g_poolLeft = 0;
+
+unsigned FromFrames(uint32_t frames, const formats::Sample& sample, FMOD::TimeUnit unit) {
+  return unit == FMOD::TimeUnit::kSamples ? frames
+                                          : frames * kMillisecondsPerSecond / sample.Rate();
+}
+
+uint32_t ToFrames(uint64_t time, const formats::Sample& sample, FMOD::TimeUnit unit) {
+  return unit == FMOD::TimeUnit::kSamples ? time : time * sample.Rate() / kMillisecondsPerSecond;
+}
+
+bool SetLoopPoints(Loop& loop, const formats::Sample& sample, unsigned first, unsigned last) {
+  if (first > last || last >= sample.Frames()) return false;
+  loop.first = first;
+  loop.last = last;
+  return true;
+}
+
+}  // namespace
+
+class Stream final : public FMOD::Sound {
+ public:
+  Stream(SoundSystem& system, formats::PackedSample packed)
+      : m_system(system), m_sample(std::make_shared<formats::Sample>(std::move(packed))) {}
+
+  FMOD_RESULT release() override {
+    m_system.Release(*this);
+    return FMOD_OK;
+  }
+  FMOD_RESULT getLength(unsigned* length, FMOD::TimeUnit unit) override {
+    *length = FromFrames(m_sample->Frames(), *m_sample, unit);
+    return FMOD_OK;
+  }
+  FMOD_RESULT setMode(FMOD::Mode mode) override {
+    m_loops = mode & FMOD::kLoopNormal;
+    return FMOD_OK;
+  }
+  FMOD_RESULT setLoopCount(int count) override {
+    m_loop.count = count;
+    return FMOD_OK;
+  }
+  FMOD_RESULT setLoopPoints(unsigned first, unsigned last) override {
+    return SetLoopPoints(m_loop, *m_sample, first, last) ? FMOD_OK : FMOD_ERR_INVALID_PARAM;
+  }
+
+  Voice NewVoice() const { return {m_sample, m_loops ? m_loop : Loop{}}; }
+  bool Feeds(const Voice& voice) const { return &voice.GetSample() == m_sample.get(); }
+
+ private:
+  SoundSystem& m_system;
+  SharedSample m_sample;
+  bool m_loops = false;
+  Loop m_loop{.count = FMOD::kLoopForever};
+};
+
+class StreamChannel final : public FMOD::Channel, Source {
+ public:
+  StreamChannel(Voice voice, bool paused) : m_voice(std::move(voice)), m_paused(paused) {
+    AddSource(this);
+  }
+
+  FMOD_RESULT stop() override {
+    return WhilePlaying([&] {
+      RemoveSource(this);
+      m_voice.reset();
+    });
+  }
+  FMOD_RESULT isPlaying(bool* playing) override {
+    *playing = false;
+    return WhilePlaying([&] { *playing = true; });
+  }
+  FMOD_RESULT setPaused(bool paused) override {
+    return WhilePlaying([&] { m_paused = paused; });
+  }
+  FMOD_RESULT setVolume(float volume) override {
+    return WhilePlaying([&] { m_volume = std::clamp(volume, 0.0f, 1.0f); });
+  }
+  FMOD_RESULT getVolume(float* volume) override {
+    return WhilePlaying([&] { *volume = m_volume; });
+  }
+  FMOD_RESULT setPosition(unsigned position, FMOD::TimeUnit unit) override {
+    return WhilePlaying([&] { m_voice->SetPosition(ToFrames(position, GetSample(), unit)); });
+  }
+  FMOD_RESULT getPosition(unsigned* position, FMOD::TimeUnit unit) override {
+    return WhilePlaying([&] { *position = FromFrames(m_voice->Position(), GetSample(), unit); });
+  }
+  FMOD_RESULT setLoopCount(int count) override {
+    return WhilePlaying([&] { m_voice->loop.count = count; });
+  }
+  FMOD_RESULT setLoopPoints(unsigned first, unsigned last) override {
+    bool valid = true;
+    const FMOD_RESULT result =
+        WhilePlaying([&] { valid = SetLoopPoints(m_voice->loop, GetSample(), first, last); });
+    return valid ? result : FMOD_ERR_INVALID_PARAM;
+  }
+
+  bool Plays(const Stream& stream) const { return m_voice && stream.Feeds(*m_voice); }
+
+ private:
+  FMOD_RESULT WhilePlaying(auto action) {
+    const auto lock = LockMixer();
+    if (!m_voice) return FMOD_ERR_INVALID_HANDLE;
+    action();
+    return FMOD_OK;
+  }
+
+  const formats::Sample& GetSample() const { return m_voice->GetSample(); }
+
+  bool Render(const Block& block) override {
+    if (!m_paused && !m_voice->Render(block, m_volume)) m_voice.reset();
+    return m_voice.has_value();
+  }
+
+  std::optional<Voice> m_voice;
+  bool m_paused;
+  float m_volume = 1;
+};
+
+SoundSystem::SoundSystem() = default;
+SoundSystem::~SoundSystem() = default;
+
+FMOD_RESULT SoundSystem::setFileSystem(const FMOD::FileSystem& files, int /*blockAlignment*/) {
+  m_files = files;
+  return FMOD_OK;
+}
+
+FMOD_RESULT SoundSystem::createStream(const char* image, FMOD::Mode mode,
+                                      const FMOD::CreateSoundInfo& info, FMOD::Sound** sound) {
+  *sound = nullptr;
+  if (!image || !(mode & FMOD::kOpenMemory)) return FMOD_ERR_INVALID_PARAM;
+  // The stream gets a copy, so that the device's thread never reads a heap that has been popped.
+  auto samples = formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(image), info.length});
+  if (!samples || samples->empty()) return FMOD_ERR_FORMAT;
+  *sound = &m_streams.emplace_back(*this, std::move(samples->front()));
+  return (*sound)->setMode(mode);
+}
+
+FMOD_RESULT SoundSystem::playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) {
+  *channel = nullptr;
+  if (!sound) return FMOD_ERR_INVALID_PARAM;
+  const auto lock = LockMixer();
+  if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
+  *channel = &m_channels.emplace_back(static_cast<Stream*>(sound)->NewVoice(), paused);
+  return FMOD_OK;
+}
+
+bool SoundSystem::HasFreeChannel() const { return SourceCount() < m_channelCount; }
+
+FMOD_RESULT SoundSystem::ReadResident(const std::string& name, formats::Bytes& bytes) {
+  if (!m_files.open) return FMOD_ERR_FILE_NOTFOUND;
+  unsigned size = 0;
+  void* file = nullptr;
+  void* user = nullptr;
+  FMOD_RESULT result = m_files.open(name.c_str(), 0, &size, &file, &user);
+  if (result != FMOD_OK) return result;
+
+  if (size <= g_poolLeft) {
+    g_poolLeft -= size;
+    bytes.resize(size);
+    unsigned bytesRead = 0;
+    result = m_files.read(file, bytes.data(), size, &bytesRead, user);
+  } else {
+    result = FMOD_ERR_MEMORY;
+  }
+  m_files.close(file, user);
+  return result;
+}
+
+void SoundSystem::Release(const Stream& stream) {
+  const auto lock = LockMixer();
+  for (StreamChannel& channel : m_channels) {
+    if (channel.Plays(stream)) channel.stop();
+  }
+  m_streams.remove_if([&](const Stream& other) { return &other == &stream; });
+}
+
+}  // namespace platform::audio
+
+FMOD_RESULT FMOD_Memory_Initialize(void* pool, int size) {
+  if (!pool || size <= 0) return FMOD_ERR_INVALID_PARAM;
+  platform::audio::g_poolLeft = size;
+  return FMOD_OK;
+}
+
+const char* FMOD_ErrorString(FMOD_RESULT result) {
+  constexpr std::pair<FMOD_RESULT, const char*> kTexts[] = {
+      {FMOD_OK, "Nothing is wrong."},
+      {FMOD_ERR_CHANNEL_ALLOC, "Every channel is in use."},
+      {FMOD_ERR_FILE_EOF, "The file ends too soon."},
+      {FMOD_ERR_FILE_NOTFOUND, "There is no such file."},
+      {FMOD_ERR_FORMAT, "The file is damaged, or not a sound file."},
+      {FMOD_ERR_INVALID_HANDLE, "That sound has ended."},
+      {FMOD_ERR_INVALID_PARAM, "An argument makes no sense."},
+      {FMOD_ERR_MEMORY, "The sound pool is full."},
+      {FMOD_ERR_EVENT_NOTFOUND, "The project has no such group, event or parameter."},
+  };
+  const auto found = std::ranges::find(kTexts, result, [](const auto& text) { return text.first; });
+  return found == std::end(kTexts) ? "Unknown error." : found->second;
+}

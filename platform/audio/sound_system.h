@@ -1,0 +1,44 @@
+// The sound library below its events: file access, the memory pool, and streams with their
+// channels.
+#pragma once
+
+#include <list>
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/formats/bytes.h"
+
+namespace platform::audio {
+
+class Stream;
+class StreamChannel;
+
+class SoundSystem final : public FMOD::System {
+ public:
+  SoundSystem();
+  ~SoundSystem() override;
+
+  FMOD_RESULT setFileSystem(const FMOD::FileSystem& files, int blockAlignment) override;
+  // A stream is decoded straight from memory, and needs no such buffer.
+  FMOD_RESULT setStreamBufferSize(unsigned /*bytes*/) override { return FMOD_OK; }
+  FMOD_RESULT createStream(const char* image, FMOD::Mode mode, const FMOD::CreateSoundInfo& info,
+                           FMOD::Sound** sound) override;
+  FMOD_RESULT playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) override;
+
+  void SetChannelCount(int count) { m_channelCount = count; }
+  // The caller holds the mixer's lock.
+  bool HasFreeChannel() const;
+  // Reads a whole file that is to stay resident, and charges it to the pool.
+  FMOD_RESULT ReadResident(const std::string& name, formats::Bytes& bytes);
+  void Release(const Stream& stream);
+
+ private:
+  FMOD::FileSystem m_files{};
+  int m_channelCount = 0;
+  std::list<Stream> m_streams;
+  // Never reused: callers keep a channel past its end, and must not reach another sound by it.
+  std::list<StreamChannel> m_channels;
+};
+
+}  // namespace platform::audio
