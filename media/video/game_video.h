@@ -2,9 +2,8 @@
 // clock. Judges' cut-aways are shown over it, and in the training room it is only the music.
 #pragma once
 
+#include "media/judges/judge_scripts.h"
 #include "media/video/dance_video.h"
-
-class LuaWrapper;
 
 class GameVideo {
  public:
@@ -45,7 +44,6 @@ class GameVideo {
   static bool IsTrainingRoomPaused();
 
  private:
-  static constexpr int kJudges = 3;
   static constexpr int kMaxCutAways = 3;
 
   struct DanceReactionClip {
@@ -76,7 +74,7 @@ class GameVideo {
   static void RestartTrainingVideo(int stage);
   static void UpdateTraining();
 
-  static inline DANCEREACTIONS_STRUCT m_hDanceVideoErrors[kJudges] = {};
+  static inline DANCEREACTIONS_STRUCT m_hDanceVideoErrors[kNumberOfJudges] = {};
 
   static inline char m_gameVideoFilename[256] = {};
   static inline dvHandle m_gameDanceDVHandle = kNoVideo;

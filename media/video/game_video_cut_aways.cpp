@@ -26,7 +26,7 @@ constexpr int kHoldUpdatesWhenLate = 3;
 void GameVideo::Initialise() {
   LuaWrapper lua;
   IO::LoadLua(&lua, "judgeDanceReactions.lua");
-  for (int judge = 0; judge < kJudges; ++judge) {
+  for (int judge = 0; judge < kNumberOfJudges; ++judge) {
     LoadJudge(lua, kJudgeTables[judge], m_hDanceVideoErrors[judge]);
   }
   m_started = false;
@@ -67,7 +67,7 @@ void GameVideo::LoadJudge(LuaWrapper& lua, const char* table, DANCEREACTIONS_STR
 
 // A clip of a random judge, if possible one that is not in use. Null when no judge has any.
 GameVideo::DanceReactionClip* GameVideo::DrawClip(bool good) {
-  std::span<DanceReactionClip> lists[kJudges];
+  std::span<DanceReactionClip> lists[kNumberOfJudges];
   int judges = 0;
   for (const DANCEREACTIONS_STRUCT& judge : m_hDanceVideoErrors) {
     if (!judge.Clips(good).empty()) lists[judges++] = judge.Clips(good);

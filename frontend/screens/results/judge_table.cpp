@@ -19,27 +19,27 @@ constexpr float kCellSize = 0.2f;
 constexpr float kHeadingsY = 0.7253572f;
 constexpr float kMarksY = 0.7753572f;
 
-void PrintCell(int column, float y, const char* text) {
+void PrintCell(int column, float y, const char* text, const QorFont::Font& font) {
   QorFont::PrintText(kLeft + kCellSize * static_cast<float>(column), y, 0.0f, kCellSize, kCellSize,
-                     text, QorFont::Font(), QorFont::kCentreX);
+                     text, font, QorFont::kCentreX);
 }
 
 }  // namespace
 
-void RenderJudgeScoreTable(const ScoreData& record, int marksShown) {
+void RenderJudgeScoreTable(const ScoreData& record, int marksShown, const QorFont::Font& font) {
   RenderBox(kLeft, kTop, kWidth, kHeight, false);
   for (int column = 0; column <= kTotalColumn; ++column) {
-    PrintCell(column, kHeadingsY, Language::GetString(kHeadings[column]));
+    PrintCell(column, kHeadingsY, Language::GetString(kHeadings[column]), font);
   }
 
   char text[5];
   for (int judge = 0; judge < marksShown; ++judge) {
     FormatText(text, "%d", record.m_marks[judge]);
-    PrintCell(judge, kMarksY, text);
+    PrintCell(judge, kMarksY, text, font);
   }
   if (marksShown == ScoreData::kNumJudges) {
     FormatText(text, "%2d", record.TotalMarks());
-    PrintCell(kTotalColumn, kMarksY, text);
+    PrintCell(kTotalColumn, kMarksY, text, font);
   }
 }
 
