@@ -21,10 +21,10 @@ namespace Frontend {
 
 ScreenSystem::ScreenSystem(Frontend& fe) : ScreenStack(fe) {
   const ScreenFlow flow(fe);
-  JudgeComments::Initialise(&fe);
-  JudgeScores::Initialise(&fe);
+  JudgeComments::Initialise(fe.m_gameData);
+  JudgeScores::Initialise(fe.m_gameData);
   GameVideo::Initialise();
-  DemoVideo::Initialise(&fe);
+  DemoVideo::Initialise();
 
   InitBGLayer();
   InitMainLayer(flow.GetFirstScreen());
