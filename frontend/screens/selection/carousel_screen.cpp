@@ -24,8 +24,7 @@ void CarouselScreen::OnEnter() {
   m_arrival.Reset();
   m_wheel.m_bEnabled = false;
   // A dance may have left the pointers off, or player 2's in charge.
-  const bool alone = m_fe.m_gameData.m_input.m_players == 1;
-  PointerSetState(alone ? kPointerPlayer1 : kPointerBothPlayer1Active);
+  PointerSetState(PointerStateFor(m_fe.m_gameData.m_input.m_players));
 
   qorIO::Pad* pad = m_fe.GetController(0);
   pad->m_bAutoRepeat = true;

@@ -13,7 +13,18 @@ constexpr float ANG = 32.0f;
 constexpr float LEFT_A_BIT = 0.05f;
 constexpr float SONGLIST_DOWN_FROM_TOP = 0.11f;
 
+bool HasFullSet(const FEData& data, const PairData& pair) {
+  const PairSongs* songs = data.m_pairSongs.SongsFor(pair);
+  return songs && songs->Num() >= SinglePlayerData::kRounds;
+}
+
 }  // namespace
+
+void ReportCouplesWithoutFullSet(const FEData& data) {
+  for (const PairData* pair : data.m_pairs) {
+    if (!HasFullSet(data, *pair)) QOR_REPORT("%s has too few songs for a set", pair->m_code);
+  }
+}
 
 CharacterSelectScreen::CharacterSelectScreen(Frontend& fe)
     : CarouselScreen(fe, m_menu,
@@ -35,9 +46,7 @@ void CharacterSelectScreen::OnEnter() {
 
 // The amateur list decides, whichever difficulty is chosen afterwards.
 bool CharacterSelectScreen::CanBeChosen(const PairData& pair) const {
-  const PairSongs* songs = m_fe.m_data.m_pairSongs.SongsFor(pair);
-  return m_fe.m_profile.m_amateur.PairUnlocked(pair) && songs &&
-         songs->Num() >= SinglePlayerData::kRounds;
+  return m_fe.m_profile.m_amateur.PairUnlocked(pair) && HasFullSet(m_fe.m_data, pair);
 }
 
 void CharacterSelectScreen::SetLocks() {

@@ -23,4 +23,7 @@ class CharacterSelectScreen : public CarouselScreen {
   CharacterSelectSongList m_songList;
 };
 
+// Such a couple could never finish, so the screen treats it as locked.
+void ReportCouplesWithoutFullSet(const FEData& data);
+
 }  // namespace Frontend
