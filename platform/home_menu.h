@@ -6,18 +6,20 @@
 
 #include "platform/input.h"
 
-// The menu's resource files, read whole by the game and kept for as long as the menu exists.
+// The menu's resource files, which the game reads whole and keeps for as long as the menu exists.
+// Each has a NUL behind it. content/art/home_menu.lua makes them.
 struct HBMDataInfo {
-  void* layoutBuf = nullptr;
-  void* spkSeBuf = nullptr;
-  void* msgBuf = nullptr;
-  void* configBuf = nullptr;
+  void* layoutBuf = nullptr;  // The sheet of pictures, in one language.
+  void* spkSeBuf = nullptr;   // Sounds for the remotes' speakers, which a PC does not have.
+  void* msgBuf = nullptr;     // Where each message and picture is on the sheet.
+  void* configBuf = nullptr;  // Where they go on the screen.
   void* mem = nullptr;
   void (*soundCallback)(int sound) = nullptr;
   int backFlag = 0;
   int region = 0;
   int cursor = 0;
   int messageFlag = 0;
+  uint32_t layoutBufSize = 0;
   uint32_t configBufSize = 0;
   uint32_t memSize = 0;
   float frameDelta = 0.0f;  // Retraces that each HBMCalc stands for.

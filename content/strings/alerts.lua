@@ -2,7 +2,7 @@
 -- A message box has room for about six lines above its buttons, and ten without any.
 return {
   -- %s is "(P1) ", "(P2) " or nothing.
-  { 101, "kRemoteMissing", "%sThe controller is disconnected.\n\nReconnect it and press a button.\n\nTo use the keyboard instead, press Enter for player 1 or Right Shift for player 2." },
+  { 101, "kRemoteMissing", "%sThe controller is disconnected.\n\nReconnect it and press a button.\n\nTo use the keyboard instead, press {Enter} for player 1 or Right Shift for player 2." },
   { 102, "kNunchukMissing", "Player %d needs a Nunchuk to dance.\n\nPlug one into the Remote to go on." },
   { 103, "kPlayerBatteryEmpty", "The battery in player %d's controller is nearly empty.\n\nCharge or replace it soon." },
   { 104, "kBatteryEmpty", "The battery in your controller is nearly empty.\n\nCharge or replace it soon." },
@@ -17,7 +17,7 @@ return {
   { 301, "kTooManyFilesToSave", "The disk holds too many files to add a save.\n\nPlay on without saving, or quit to make room." },
   { 302, "kSaving", "Saving...\n\nPlease don't close the game." },
   { 303, "kStorageDamaged", "The storage that holds the save data is damaged.\n\nThe game has to stop." },
-  { 304, "kDiskFull", "The disk is full, so the game could not be saved.\n\nPress F1 to open the Home menu and quit, then make some room." },
+  { 304, "kDiskFull", "The disk is full, so the game could not be saved.\n\nPress {F1} to open the Home menu and quit, then make some room." },
   { 305, "kSaved", "Your progress has been saved." },
   { 306, "kNoSaveToLoad", "There is no saved game to load." },
   { 307, "kLoadingSave", "Loading your progress..." },

@@ -46,7 +46,7 @@ local function declare(kind, job, fields)
   end
   jobs[#jobs + 1] = {
     kind = kind,
-    name = (kind == "texture" and job.name .. ".tpl" or job.name):gsub("^/+", ""),
+    name = (kind == "texture" and job.name .. (job.extension or ".tpl") or job.name):gsub("^/+", ""),
     archive = job.archive,
     recipe = caller.source:sub(2) .. ":" .. caller.currentline,
     table = job,

@@ -5,7 +5,7 @@
 #include "engine/app/frame.h"
 #include "engine/app/reset.h"
 #include "engine/debug/assert.h"
-#include "engine/gfx/qor_gl.h"
+#include "engine/gfx/drawing.h"
 #include "engine/input/pad_manager.h"
 #include "engine/io/loader.h"
 #include "engine/memory/heaps.h"
@@ -67,7 +67,9 @@ void HomeMenuScreen::LoadMenu() {
 
   const Layout layout = ChooseLayout();
   m_HBMInfo.region = layout.region;
-  m_HBMInfo.layoutBuf = ReadFile(layout.file).data();
+  const std::span<char> sheet = ReadFile(layout.file);
+  m_HBMInfo.layoutBuf = sheet.data();
+  m_HBMInfo.layoutBufSize = static_cast<uint32_t>(sheet.size());
   m_HBMInfo.spkSeBuf = ReadFile("homemenu_wii/SpeakerSe.arc").data();
   m_HBMInfo.msgBuf = ReadFile("homemenu_wii/home.csv").data();
   const std::span<char> config = ReadFile("homemenu_wii/config.txt");
@@ -202,6 +204,7 @@ void HomeMenuScreen::ResumeMedia() {
 
 void HomeMenuScreen::Render() {
   if (!m_bShown) return;
+  const ScopedBlendMode blend;
   const int mode = qorGlGetMatrixMode();
   qorGlMatrixMode(MatrixMode::kProjection);
   qorGlLoadIdentity();
