@@ -1,5 +1,6 @@
 // The eight gestures as the game's script defines them, from arms and from keys.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -113,8 +114,9 @@ TEST_F(GesturesTest, StillnessAndOneKeyAreNoGesture) {
 }
 
 TEST_F(GesturesTest, AShakeAndARangeAreJudgedOnEachSample) {
-  Load("Gestures = {{Constraints = {{Type = 1, Controller = 1, Threshold = 1},"
-       "  {Type = 0, Axis = 6, Min = 2, Max = 4}}}, {}, {}, {}, {}, {}, {}, {}}");
+  Load(
+      "Gestures = {{Constraints = {{Type = 1, Controller = 1, Threshold = 1},"
+      "  {Type = 0, Axis = 6, Min = 2, Max = 4}}}, {}, {}, {}, {}, {}, {}, {}}");
   Remote& remote = PlugRemote(0);
   const std::pair<Vec, bool> kReadings[] = {
       {{0, -2, 2}, true}, {{0, -2, 2.5f}, false}, {{0, -2, 4}, false}, {{3, 0, 3}, true}};
@@ -127,10 +129,11 @@ TEST_F(GesturesTest, AShakeAndARangeAreJudgedOnEachSample) {
 }
 
 TEST_F(GesturesTest, ABadScriptIsReportedAndStaysInsideTheTables) {
-  Load("local ok = {Type = 0, Axis = 0, Min = -1, Max = 1}\n"
-       "Gestures = {{Constraints = {{Type = 3, Axis1 = 0, Axis2 = 1, Min = 0, Max = 360}}},"
-       "  {Constraints = {{Type = 7}, {Type = 2, Axis = 1e30}, {Type = 1, Controller = 2}}},"
-       "  {Constraints = {ok, ok, ok, ok, ok, ok, ok}}, {}, {}, {}, {}, {}, {}}");
+  Load(
+      "local ok = {Type = 0, Axis = 0, Min = -1, Max = 1}\n"
+      "Gestures = {{Constraints = {{Type = 3, Axis1 = 0, Axis2 = 1, Min = 0, Max = 360}}},"
+      "  {Constraints = {{Type = 7}, {Type = 2, Axis = 1e30}, {Type = 1, Controller = 2}}},"
+      "  {Constraints = {ok, ok, ok, ok, ok, ok, ok}}, {}, {}, {}, {}, {}, {}}");
   for (const char* report : {"nGestures == kGesture_Num", "phase.pAxis1", "phase.pAxis2", "false",
                              "IsAxis", "controller", "kMaxConstraints"}) {
     EXPECT_EQ(TakeReports(report), 1) << report;
