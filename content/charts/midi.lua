@@ -45,7 +45,7 @@ local function eventsOf(song, chart)
     local key = GESTURES[note.gesture] or FEET[note.foot] + DIRECTIONS[note.direction]
     add(key, note.flair and FLAIR or PLAIN, ticks(note.start), ticks(note.finish))
   end
-  -- The game looks no further than the last step, so the marker comes just before it.
+  -- The crowd rises with the closing chord, but a marker on the very tick would join the pose's link.
   local marker = ticks(chart[#chart].start) - TAP_TICKS / 2
   add(END_MARKER, PLAIN, marker, marker)
 

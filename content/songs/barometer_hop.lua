@@ -4,10 +4,10 @@ return {
   style = "jive", groove = "jump", tempo = 160,
   band = { comp = "piano", bass = "upright", pad = "horns", second = "trombone", sparkle = "piano" },
   form = {
-    "intro   brass   soft",
+    "intro   brass   soft stop",
     "riff    tenor   fills",
     "shout   trumpet lift harmony twist",
-    "bridge  alto    counter handjive",
+    "bridge  alto    counter stop handjive",
     "riff    brass   lift harmony double fills",
     "ending  brass   lift harmony double",
   },

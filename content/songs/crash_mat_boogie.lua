@@ -4,10 +4,10 @@ return {
   style = "jive", groove = "boogie", tempo = 172,
   band = { comp = "honkytonk", bass = "electric", pad = "organ", second = "tenor", sparkle = "piano" },
   form = {
-    "intro   twang   soft",
+    "intro   twang   soft stop",
     "verse   twang",
     "answer  twang   counter fills",
-    "bridge  tenor   lift pad handjive",
+    "bridge  tenor   lift pad stop handjive",
     "answer  alto    harmony fills",
     "riff    twang   pad double twist",
     "answer  brass   lift harmony double fills +1",

@@ -4,10 +4,10 @@ return {
   style = "tango", groove = "marcato", tempo = 122,
   band = { comp = "piano", bass = "upright", pad = "strings", second = "violins", sparkle = "piano" },
   form = {
-    "intro   piano     soft double",
+    "intro   piano     soft double stop",
     "verse   bandoneon fills",
     "answer  bandoneon counter locomotion",
-    "bridge  violin    lift pad fills",
+    "bridge  violin    lift pad stop",
     "answer  bandoneon lift harmony double whoop",
     "ending  bandoneon lift double",
   },

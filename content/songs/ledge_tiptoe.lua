@@ -7,7 +7,7 @@ return {
     "intro   vibes   soft",
     "verse   muted   fills",
     "answer  muted   counter twist",
-    "bridge  tenor   lift pad fills",
+    "bridge  tenor   lift pad fills stop",
     "answer  brass   lift harmony double handjive",
     "ending  brass   lift harmony",
   },

@@ -4,7 +4,7 @@ return {
   style = "samba", groove = "street", tempo = 100,
   band = { comp = "steelstring", bass = "electric", pad = "horns", second = "trombone", sparkle = "pans" },
   form = {
-    "intro   pans    soft",
+    "intro   pans    soft stop",
     "verse   flute   fills",
     "answer  flute   harmony fills",
     "chorus  trumpet lift maracas",

@@ -7,7 +7,7 @@ return {
     "intro   brass   soft",
     "verse   twang   fills",
     "answer  twang   counter whoop",
-    "bridge  trumpet lift pad fills",
+    "bridge  trumpet lift pad stop",
     "answer  brass   lift harmony double mash",
     "ending  brass   lift harmony double",
   },

@@ -7,7 +7,7 @@ return {
     "intro   marimba  soft",
     "verse   flute    fills",
     "answer  flute    harmony fills",
-    "bridge  trumpet  lift pad maracas",
+    "bridge  trumpet  lift pad stop maracas",
     "answer  trumpet  lift harmony double",
     "ending  trumpet  lift harmony double",
   },

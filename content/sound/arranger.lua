@@ -3,6 +3,8 @@
 --   pad      held chords             harmony  a second voice moving with the tune
 --   counter  a slow line beneath it  double   the tune again, an octave away
 --   fills    runs in the tune's gaps
+--
+-- and soft, lift and stop tell the rhythm section how to play (sound/grooves.lua).
 
 local grooves = require("sound.grooves")
 local instruments = require("sound.instruments")
@@ -138,11 +140,13 @@ return function(piece)
       parts[key] = { role = role, instrument = instrument(name), notes = {} }
       parts[#parts + 1] = parts[key]
     end
-    local notes, strum = parts[key].notes, parts[key].instrument.strum or 0
+    local notes, player = parts[key].notes, parts[key].instrument
     return function(at, length, pitch, velocity, string)
       local start = score.seconds(piece, at)
-      notes[#notes + 1] = { at = start + strum * (string or 0), pitch = pitch, velocity = velocity,
-                            length = score.seconds(piece, at + length) - start }
+      notes[#notes + 1] = {
+        at = start + (player.strum or 0) * (string or 0) - (player.slow or 0),
+        length = score.seconds(piece, at + length) - start, pitch = pitch, velocity = velocity,
+      }
     end
   end
   local function strike(at, drum, strength)
@@ -155,7 +159,13 @@ return function(piece)
     rhythm.bass(piece, groove, section, bass)
     rhythm.comp(piece, groove, section, comp)
     rhythm.drums(piece, groove, section, strike)
+    if section.marks.stop then
+      rhythm.hit(piece, section.to - piece.metre, 1, "splash", bass, comp, strike)
+    end
   end
-  if not piece.loops then rhythm.close(piece, groove, bass, comp, strike) end
+  if not piece.loops then
+    local held = piece.tune[#piece.tune].length
+    rhythm.hit(piece, score.close(piece), held, groove.crash, bass, comp, strike)
+  end
   return parts, strokes, groove
 end

@@ -41,7 +41,7 @@ return {
       return run("brass", "G+d G+e+g+c'", 0.11, 0.3)
         :mix(run("timpani", ". C,", 0.11, 0.8), 0, -3):mix(stroke("cymbals"), 0.11)
     end),
-    single("UI_Flair", -24, 1.1, function() return stroke("belltree"):mix(stroke("splash"), 0, -6) end),
+    single("UI_Flair", -24, 1.1, function() return stroke("splash"):mix(stroke("belltree")) end),
     single("UI_HoldComplete", -27, 0.8, function()
       return stroke("triangle"):mix(stroke("tambourine"), 0, -3)
     end),

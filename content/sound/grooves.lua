@@ -5,7 +5,8 @@
 --   pulse  drums that always play, a letter to a stroke: X hard, x medium, o soft
 --   drums  join them unless the section is marked soft
 --   lift   a section marked so takes this bass and comp, if given, and adds these drums
---   fill   added in the last bar of a section
+--   fill   added in the last bar of a section; if that is marked stop, the others play only the
+--          bar's first beat
 --   crash  opens a lifted section and closes the piece
 --   level  of the drums, in decibels from their usual place in the mix
 

@@ -31,10 +31,11 @@ function rhythm.rung(voicing, n)
   return voicing[(n - 1) % #voicing + 1] + 12 * math.floor((n - 1) / #voicing)
 end
 
--- Repeats a pattern through a section, up to the closing chord.
+-- Repeats a pattern through a section, up to a stop or the closing chord.
 local function repeatThrough(piece, section, pattern, play)
   local events, bars = notation.read(pattern, piece.metre)
   local stop = math.min(section.to, piece.loops and math.huge or score.close(piece))
+  if section.marks.stop then stop = section.to - piece.metre end
   for from = section.from, stop, bars * piece.metre do
     for _, event in ipairs(events) do
       if from + event.at < stop then play(event.word, from + event.at, event.length) end
@@ -94,7 +95,7 @@ function rhythm.drums(piece, groove, section, strike)
     end
   end
   play(groove.pulse, section)
-  play(groove.fill, { from = section.to - piece.metre, to = section.to })
+  play(groove.fill, { from = section.to - piece.metre, to = section.to, marks = {} })
   if not section.marks.soft then play(groove.drums, section) end
   if section.marks.lift then
     play(groove.lift.drums, section)
@@ -102,16 +103,15 @@ function rhythm.drums(piece, groove, section, strike)
   end
 end
 
---- The closing chord, held as long as the tune's last note.
-function rhythm.close(piece, groove, addBass, addComp, strike)
-  local at, length = score.close(piece), piece.tune[#piece.tune].length
+--- One chord from everybody.
+function rhythm.hit(piece, at, length, cymbal, addBass, addComp, strike)
   local chord = score.chordAt(piece, at)
   addBass(at, length, above(LOWEST_ROOT, chord.bass), 108)
   for string, pitch in ipairs(rhythm.voicing(chord, LOWEST_COMP)) do
     addComp(at, length, pitch, 88, string - 1)
   end
   strike(at, "kick", STRENGTHS.X)
-  strike(at, groove.crash, STRENGTHS.X)
+  strike(at, cymbal, STRENGTHS.X)
 end
 
 return rhythm

@@ -18,7 +18,7 @@ local score = {}
 
 -- What a line of the form may ask of the band, and then of the dancers.
 local MARKS = {}
-for mark in ([[soft lift pad counter harmony double fills
+for mark in ([[soft lift stop pad counter harmony double fills
                mash twist maracas whoop wave locomotion handjive]]):gmatch("%S+") do
   MARKS[mark] = true
 end
