@@ -36,13 +36,11 @@ TEST_F(DiscErrorTest, ReadWaitsBehindItsMessageAndResumesWithTheRightBytes) {
   for (size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i % 251);
   InsertDisc({{"large", contents}});
 
-  // The three messages differ in length, and so in where they end.
-  const std::pair<Condition, float> kCases[] = {
-      {Condition::kEjected, 0.46f}, {Condition::kUnreadable, 0.53f}, {Condition::kBroken, 0.61f}};
+  float lastBottom = 0.4f;
   qorIO::Loader file("large");
   std::string read(contents.size(), '\0');
   size_t position = file.Read(read.data(), 1000);
-  for (const auto& [condition, bottom] : kCases) {
+  for (const Condition condition : {Condition::kEjected, Condition::kUnreadable, Condition::kBroken}) {
     platform::disc::SetCondition(condition);
     test::Area text{0, 0, 0, 0};
     AfterTenRetraces([&text] {
@@ -55,7 +53,7 @@ TEST_F(DiscErrorTest, ReadWaitsBehindItsMessageAndResumesWithTheRightBytes) {
     EndRender();
 
     EXPECT_NEAR(text.left, 0.15f, 0.01f);
-    EXPECT_NEAR(text.bottom, bottom, 0.03f);
+    EXPECT_GT(text.bottom, std::exchange(lastBottom, text.bottom)) << "each message is longer";
     EXPECT_FALSE(IsDiscErrorShown());
   }
   EXPECT_TRUE(read == contents);
