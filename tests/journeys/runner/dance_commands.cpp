@@ -51,7 +51,7 @@ int DanceState(lua_State* L) {
   lua_newtable(L);
   SetNumber(L, "video_time", dance->GetVideoTime());
   SetNumber(L, "step_time", dance->GetStepDataTime());
-  SetNumber(L, "score", scores.GetScore());
+  SetNumber(L, "score", scores.m_iScore);
   SetNumber(L, "longest_combo", scores.GetLongestCombo());
   SetNumber(L, "timing", scores.GetAverageHitDelta());
   return 1;

@@ -14,9 +14,9 @@ struct Button {
   WPADButton button;
 };
 constexpr Button kButtons[] = {
-    {"A", kWPADA},         {"B", kWPADB},       {"+", kWPADPlus},    {"-", kWPADMinus},
-    {"1", kWPAD1},         {"2", kWPAD2},       {"Z", kWPADZ},       {"HOME", kWPADHome},
-    {"up", kWPADUp},       {"down", kWPADDown}, {"left", kWPADLeft}, {"right", kWPADRight},
+    {"A", kWPADA},   {"B", kWPADB},       {"+", kWPADPlus},    {"-", kWPADMinus},
+    {"1", kWPADOne}, {"2", kWPADTwo},     {"Z", kWPADZ},       {"HOME", kWPADHome},
+    {"up", kWPADUp}, {"down", kWPADDown}, {"left", kWPADLeft}, {"right", kWPADRight},
 };
 
 std::array<test::Remote*, 2> g_remotes{};
