@@ -26,9 +26,9 @@ local function both(a, b, relation)
   return { Constraints = { swings(a), swings(b), relation(a, b) } }
 end
 
--- The swing comes first: a constraint's timer stands still while one before it fails.
+-- In this order, a swing goes unseen when the other hand makes one at the same moment.
 local function alone(axis, other)
-  return { Constraints = { swings(axis), stays(other) } }
+  return { Constraints = { stays(other), swings(axis) } }
 end
 
 Gestures = {
@@ -37,8 +37,8 @@ Gestures = {
   alone(NUNCHUK_Y, REMOTE_Y),          -- Left maraca
   alone(REMOTE_Y, NUNCHUK_Y),          -- Right maraca
   both(REMOTE_Y, NUNCHUK_Y, together), -- Whoop
-  alone(REMOTE_X, REMOTE_Y),           -- Wave
-  -- Locomotion: a wheel, in which each axis turns only on every other beat.
-  { Constraints = { swings(REMOTE_Y, 1.3), swings(REMOTE_X, 1.3) } },
+  alone(REMOTE_X, NUNCHUK_X),          -- Wave
+  -- Locomotion. Whichever way a wheel faces, the hand rises and falls, in two beats each way.
+  { Constraints = { swings(REMOTE_Y, 1.3) } },
   both(REMOTE_X, NUNCHUK_X, opposed),  -- Hand jive
 }

@@ -26,19 +26,19 @@ class GesturesTest : public ConsoleTest {
     m_recogniser.SetPad(qorIO::PadManager::GetPad(0));
   }
 
-  // Rests, gets going for a second and a half, and then finds for what share of three seconds each
+  // Rests, gets going, and then finds for what share of three seconds each
   // gesture counts. As in a dance, a drop-out of up to 0.15 s is forgiven.
-  Shares Perform(const std::function<void(int frame)>& act) {
-    constexpr int kRest = 90, kLeadIn = 90, kMeasured = 180, kGrace = 9;
+  Shares Perform(const std::function<void(int frame)>& act, int leadIn = 70) {
+    constexpr int kRest = 90, kMeasured = 180, kGrace = 9;
     Shares shares = {};
     std::array<int, kGesture_Num> grace = {};
-    for (int frame = -kRest; frame < kLeadIn + kMeasured; ++frame) {
+    for (int frame = -kRest; frame < leadIn + kMeasured; ++frame) {
       if (frame >= 0) act(frame);
       WaitRetraces();
       m_recogniser.Update(kFrame);
       for (int g = 0; g < kGesture_Num; ++g) {
         grace[g] = m_recogniser.IsGestureHappening(eGesture{g}) ? kGrace : grace[g] - 1;
-        if (frame >= kLeadIn && grace[g] > 0) shares[g] += 1.0f / kMeasured;
+        if (frame >= leadIn && grace[g] > 0) shares[g] += 1.0f / kMeasured;
       }
     }
     return shares;
@@ -80,9 +80,9 @@ TEST_F(GesturesTest, EachIsRecognisedFromItsKeysAtAnyHumanPace) {
   for (const float slowness : {0.75f, 1.0f, 1.25f, 0.5f, 2.0f}) {
     for (int g = 0; g < kGesture_Num; ++g) {
       GestureDrummer drummer(eGesture{g}, slowness);
-      const Shares shares = Perform([&](int) { drummer.DrumOnKeys(0); });
+      const Shares shares = Perform([&](int) { drummer.DrumOnKeys(0); }, int(70 * slowness));
       EXPECT_GT(shares[g], 0.95f) << g << " at " << slowness;
-      EXPECT_LE(Recognised(shares), 3) << g << " at " << slowness;
+      EXPECT_LE(Recognised(shares), 2) << g << " at " << slowness;
     }
   }
 }
