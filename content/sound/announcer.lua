@@ -26,11 +26,11 @@ call("VerraLin", cast.judges[1].spoken .. "!", 1.5, "both")
 call("Tovik", cast.judges[3].spoken .. "!", 1.35, "both")
 call("Poz", cast.judges[2].spoken .. "!", 1, "both")
 call("ComIntro1", "Over to our judges!", 2.4)
-call("ComIntro2", "What a dance! Now, what did the judges think?", 3.4)
+call("ComIntro2", "What a show! Now, what did the judges think?", 3.4)
 call("Final", "And now, the final dance of the night!", 4)
 
 for total = 3, 30 do
-  local text = total == 30 and "A perfect thirty!" or ("That makes %d!"):format(total)
+  local text = total == 30 and "A perfect thirty!" or ("A score of %d!"):format(total)
   call(("Score_%02d"):format(total), text, 2.2)
 end
 
