@@ -9,16 +9,12 @@ local ROLL = [[
 A ballroom game for one or two dancers
 
 
-<H2>Made by
+<H2>Programming, music, steps and pictures
 The Glimmerball developers
-
-<H3>Design and programming
-<H3>Music and choreography
-<H3>Pictures and animation
-all composed, drawn and written for this game
 
 
 <H1>Libraries
+
 
 <H2>SDL
 Window, drawing, controllers and sound output
@@ -59,6 +55,7 @@ BSD and Apache licences
 
 <H1>Fonts
 
+
 <H2>Lato
 Menus and scores
 SIL Open Font License
@@ -69,6 +66,7 @@ SIL Open Font License
 
 
 <H1>Sound font
+
 
 <H2>Fluid (R3) General MIDI
 Every instrument in the band

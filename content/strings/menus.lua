@@ -21,7 +21,7 @@ return {
   { 107, "kConfirmDiscardVolume", "Discard your change and go back to the old volume?" },
   { 109, "kNeedTwoControllers", "This game needs two controllers.\n\n" ..
       "Player 2: press a button on a gamepad, or Right Shift to share the keyboard." },
-  { 144, "kVolumeHelp", "Hold an arrow, or left or right on the D-pad, to set the volume." },
+  { 144, "kVolumeHelp", "To set the volume, hold {Left} or {Right},\nor point at an arrow and hold {Select}" },
 
   { 154, "kTagRegularGame", "Take a couple through four rounds to the trophy." },
   { 155, "kTagTwoPlayers", "Dance with a friend, or against one." },

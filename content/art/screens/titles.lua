@@ -1,6 +1,7 @@
 -- The titles of the selection and options screens, and the two headings within them.
 
 local lettering = require("theme.lettering")
+local pictures = require("theme.pictures")
 
 -- These stand in the top-left corner, where the wheels leave them 170 units.
 local titles = {
@@ -12,21 +13,15 @@ local titles = {
 }
 
 for _, title in ipairs(titles) do
-  disc.texture {
-    name = "frontend/TextGFX_" .. title[1], archive = "start_up", width = 256, height = 64,
-    draw = function(c, _, height) lettering.title(c, title[2], 8, height / 2 - 4, 44, { align = "left" }) end,
-  }
+  pictures.frontend("TextGFX_" .. title[1], 256, 64, function(c)
+    lettering.title(c, title[2], 8, 28, 44, { align = "left" })
+  end)
 end
 
--- These are centred over a list, which starts at their lower edge or a little above it.
-local headings = {
-  { "Dances", "Dances", middle = 30 },
-  { "HighScore", "High Scores", middle = 26 },
-}
+-- The screen centres this well to the right of its list, so the word sits left of the middle.
+pictures.frontend("TextGFX_Dances", 288, 60, function(c) lettering.title(c, "Dances", 64, 36, 34) end)
 
-for _, heading in ipairs(headings) do
-  disc.texture {
-    name = "frontend/TextGFX_" .. heading[1], archive = "start_up", width = 176, height = 60,
-    draw = function(c, width) lettering.title(c, heading[2], width / 2, heading.middle, 32) end,
-  }
-end
+-- The scores start a little above this one's lower edge.
+pictures.frontend("TextGFX_HighScore", 176, 60, function(c, width)
+  lettering.title(c, "High Scores", width / 2, 26, 32)
+end)

@@ -16,6 +16,7 @@
 #include "frontend/screens/results/hi_score_screen.h"
 #include "frontend/screens/selection/carousel_screen.h"
 #include "media/sound/dance_sound.h"
+#include "media/video/demo_video.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/journeys/runner/screens.h"
 
@@ -149,6 +150,11 @@ int SavingEnabled(lua_State* L) {
   return 1;
 }
 
+int Attracting(lua_State* L) {
+  lua_pushboolean(L, DemoVideo::InDemo());
+  return 1;
+}
+
 int Volume(lua_State* L) {
   lua_pushnumber(L, DanceSound::getUserVolume());
   return 1;
@@ -158,11 +164,17 @@ int Volume(lua_State* L) {
 
 void AddGameCommands(lua_State* L) {
   static constexpr luaL_Reg kCommands[] = {
-      {"screen", Screen},   {"message", Message},
-      {"busy", Busy},       {"menu", Menu},
-      {"setup", Setup},     {"result", Result},
-      {"couples", Couples}, {"high_scores", HighScoresOf},
-      {"volume", Volume},   {"saving_enabled", SavingEnabled},
+      {"screen", Screen},
+      {"message", Message},
+      {"busy", Busy},
+      {"menu", Menu},
+      {"setup", Setup},
+      {"result", Result},
+      {"couples", Couples},
+      {"high_scores", HighScoresOf},
+      {"volume", Volume},
+      {"saving_enabled", SavingEnabled},
+      {"attracting", Attracting},
   };
   AddCommands(L, kCommands);
 }
