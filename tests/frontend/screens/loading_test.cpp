@@ -133,7 +133,7 @@ TEST_F(DanceLoading, ATrainingSongHasItsOwnPicture) {
   for (uint32_t& picture : fe().m_textures.m_loadingScreens) picture = 0;
   const std::string green = SolidTextureFile(4, 4, 0x00FF00FF);
   fe().m_textures.m_loadingScreens[0] = qorGlLoadTexture(green.data(), green.size());
-  fe().m_gameData.m_input.m_song = &fe().m_data.m_trainingSongs[2];
+  fe().m_gameData.m_input.m_song = fe().m_data.m_trainingSongs[2];
 
   GameLoadScreen screen;
   screen.Init();
