@@ -1,0 +1,49 @@
+// The sound files on the built disc, as the game finds and decodes them.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/io/io.h"
+#include "engine/io/loader.h"
+#include "media/sound/dance_sound.h"
+#include "platform/formats/sound_bank.h"
+#include "tests/support/frontend_test.h"
+
+namespace {
+
+using SoundBanksTest = test::FrontendTest;
+
+TEST_F(SoundBanksTest, EverySoundOfTheGamePlays) {
+  for (int value = 0; value <= DanceSound::VO_UnderScore; ++value) {
+    const auto sound = static_cast<DanceSound::eDanceSounds>(value);
+    if (value >= DanceSound::VO_Verralin) {
+      DanceSound::clearOvarBuffer();
+      DanceSound::loadOvarSound(sound);
+    }
+    EXPECT_TRUE(DanceSound::play(sound)) << "sound " << value;
+  }
+}
+
+TEST_F(SoundBanksTest, TheMenuMusicLoopsWithoutASeam) {
+  constexpr size_t kLoopStart = 116480;
+  constexpr size_t kCompared = 2 * 4800;
+  const IO::ScopedAllowLoad allow;
+  qorIO::Loader file("Sound/Wii/Music.fsb");
+  formats::Bytes bytes(file.Remaining());
+  file.Read(bytes.data(), bytes.size());
+  formats::Sample music(formats::ReadSoundBank(bytes).value().at(0));
+  const auto values = music.DecodeUpTo(music.Frames()).first(2 * music.Frames());
+
+  // The jump cannot be heard if the file ends as the stretch before the loop's start does.
+  const auto beforeStart = values.first(2 * kLoopStart).last(kCompared);
+  const auto beforeEnd = values.last(kCompared);
+  double energy = 0;
+  double difference = 0;
+  for (size_t i = 0; i < kCompared; ++i) {
+    energy += std::pow(beforeStart[i], 2);
+    difference += std::pow(beforeStart[i] - beforeEnd[i], 2);
+  }
+  EXPECT_LT(difference, energy / 50);  // What is left is the codec's noise.
+}
+
+}  // namespace
