@@ -59,7 +59,9 @@ function Dancer:step(moment)
   for _ = 1, #self.figure do
     self.place = self.place % #self.figure + 1
     local foot, direction = unpack(self.figure[self.place])
-    if rules.footIsFree(self.latest[foot], moment.start) then return self:put(moment, foot, direction) end
+    if rules.footIsFree(self.latest[foot], moment.start) then
+      return self:put(moment, foot, direction)
+    end
   end
 end
 
@@ -91,5 +93,6 @@ end
 
 --- `variant` is one of charts/variants.lua.
 return function(song, variant)
-  return notation.blame(song.file .. ": chart " .. variant.suffix, choreograph, song, variant.pro, variant.role)
+  local place = song.file .. ": chart " .. variant.suffix
+  return notation.blame(place, choreograph, song, variant.pro, variant.role)
 end

@@ -38,14 +38,15 @@ local function eventsOf(song, chart)
   local events = {}
   local function ticks(seconds) return math.floor(seconds / song.beat * TICKS_PER_BEAT + 0.5) end
   local function add(key, velocity, from, to)
+    to = math.max(to, from + TAP_TICKS)
     events[#events + 1] = { tick = from, bytes = string.char(NOTE_ON, key, velocity) }
-    events[#events + 1] = { tick = math.max(to, from + TAP_TICKS), bytes = string.char(NOTE_OFF, key, 0) }
+    events[#events + 1] = { tick = to, bytes = string.char(NOTE_OFF, key, 0) }
   end
   for _, note in ipairs(chart) do
     local key = GESTURES[note.gesture] or FEET[note.foot] + DIRECTIONS[note.direction]
     add(key, note.flair and FLAIR or PLAIN, ticks(note.start), ticks(note.finish))
   end
-  -- The crowd rises with the closing chord, but a marker on the very tick would join the pose's link.
+  -- The crowd rises with the closing chord, but on the very tick the marker could take the link.
   local marker = ticks(chart[#chart].start) - TAP_TICKS / 2
   add(END_MARKER, PLAIN, marker, marker)
 

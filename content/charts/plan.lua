@@ -61,7 +61,8 @@ end
 --- The phrases between the introduction and the closing chord: { section, number, from, to, pace }
 --- and which of steps, holds, links, flair and gestures each has.
 function plan.phrases(song, level)
-  local kindsOf = not song.lesson and routine or song.lesson == "steps" and stepLesson or gestureLesson
+  local kindsOf = routine
+  if song.lesson then kindsOf = song.lesson == "steps" and stepLesson or gestureLesson end
   local phrases, length = {}, PHRASE_BARS * song.metre
   for part = 1, #song.timeline - 1 do
     local section = song.timeline[part + 1]

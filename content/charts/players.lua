@@ -72,13 +72,15 @@ local function dance(chart, player, dice)
     if note.foot then steps, flairs = steps + 1, flairs + (note.flair and 1 or 0) end
   end
   local hits = math.floor(steps * player.hits + 0.5)
-  local stepsLeft, hitsLeft, points, chain, credit, flairsHit, lastHit = steps, hits, 0, 0, 0, 0, nil
+  local stepsLeft, hitsLeft = steps, hits
+  local points, chain, credit, flairsHit, lastHit = 0, 0, 0, 0, nil
   for _, note in ipairs(chart) do
     if note.gesture then
       points = points + GESTURE_POINTS * player.gestures * (note.finish - note.start - METER_LAG)
     elseif dice() * stepsLeft < hitsLeft then
       local accuracy = accuracyOf(dice() * player.spread)
-      local factor = (note.start == lastHit and LINK_FACTOR or 1) * (note.flair and FLAIR_FACTOR or 1)
+      local factor = (note.start == lastHit and LINK_FACTOR or 1)
+        * (note.flair and FLAIR_FACTOR or 1)
       points = points + accuracy.points * factor * multiplierOf(chain)
         + HOLD_POINTS * (note.finish - note.start) * accuracy.release
       hitsLeft, chain, lastHit = hitsLeft - 1, chain + 1, note.start

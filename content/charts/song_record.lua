@@ -11,9 +11,10 @@ local SEGMENT_LEAD = 0.05
 
 -- The start of the section, of those from `first` to `last`, that lies nearest to a time.
 local function sectionNear(song, time, first, last)
+  local function distance(i) return math.abs(song.timeline[i].start - time) end
   local best = first
   for i = first, last do
-    if math.abs(song.timeline[i].start - time) < math.abs(song.timeline[best].start - time) then best = i end
+    if distance(i) < distance(best) then best = i end
   end
   return best, song.timeline[best].start - SEGMENT_LEAD
 end
@@ -21,7 +22,7 @@ end
 -- The routine in thirds, as nearly as whole sections allow.
 local function segmentsOf(song)
   local ending = #song.timeline
-  if ending < 5 then notation.fail("three segments need three sections between introduction and ending") end
+  if ending < 5 then notation.fail("the routine needs a section for each of its three segments") end
   local from, to = song.timeline[2].start, song.timeline[ending].start
   local second, secondStart = sectionNear(song, from + (to - from) / 3, 3, ending - 2)
   local _, thirdStart = sectionNear(song, to - (to - from) / 3, second + 1, ending - 1)

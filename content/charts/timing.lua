@@ -93,7 +93,8 @@ function Timing:steps(phrase)
   local cell = CELL_BARS * self.song.metre
   for from = phrase.from, phrase.to - 1, cell do
     local to = math.min(from + cell, phrase.to)
-    local wanted = math.floor(phrase.pace * (to - from) * self.song.beat + 0.5) - #self:between(from, to)
+    local seconds = (to - from) * self.song.beat
+    local wanted = math.floor(phrase.pace * seconds + 0.5) - #self:between(from, to)
     for _, at in ipairs(self:accents(from, to)) do
       if wanted > 0 and self:claim("step", phrase, at) then wanted = wanted - 1 end
     end
@@ -117,15 +118,24 @@ function Timing:link(phrase)
   self:claim("link", phrase, phrase.from)
 end
 
+-- In the order in which they claim their time.
+local PASSES = {
+  { "gestures", Timing.gesture },
+  { "links", Timing.link },
+  { "holds", Timing.hold },
+  { "steps", Timing.steps },
+  { "flair", Timing.flair },
+}
+
 --- The moments of one dancer's routine, in order. The last is a pose on the closing chord.
 return function(song, style, level, phrases, role)
   local timing = setmetatable({ song = song, level = level, moments = {}, pull = TUNE_PULL[role],
                                 pulse = notation.read(style.pulse, song.metre) }, Timing)
   timing:claim("link", phrases[#phrases], score.close(song)).flair = true
-  for _, pass in ipairs({ { "gestures", Timing.gesture }, { "links", Timing.link },
-                          { "holds", Timing.hold }, { "steps", Timing.steps }, { "flair", Timing.flair } }) do
+  for _, pass in ipairs(PASSES) do
+    local kind, place = unpack(pass)
     for _, phrase in ipairs(phrases) do
-      if phrase[pass[1]] then pass[2](timing, phrase) end
+      if phrase[kind] then place(timing, phrase) end
     end
   end
   table.sort(timing.moments, function(a, b) return a.at < b.at end)

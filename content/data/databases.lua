@@ -29,7 +29,8 @@ end
 -- `contents` is the global's table, or a function that works it out.
 local function database(name, global, contents)
   disc.file { name = name, archive = "start_up", make = function()
-    return global .. " = " .. serialise(type(contents) == "function" and contents() or contents) .. "\n"
+    local value = type(contents) == "function" and contents() or contents
+    return global .. " = " .. serialise(value) .. "\n"
   end }
 end
 
@@ -37,27 +38,31 @@ local function sourcesOf(codes)
   local sources = {}
   for i, code in ipairs(codes) do
     sources[i] = songbook.source(code)
-    if #code > LONGEST_SONG_CODE then fail("%s: the name is too long for the game", sources[i].file) end
+    if #code > LONGEST_SONG_CODE then fail("%s: the name is too long", sources[i].file) end
   end
   return sources
 end
 
 local songs, lessons = sourcesOf(songbook.game), sourcesOf(songbook.training)
 if #songs > MOST_SONGS or #lessons ~= LESSONS then
-  fail("content/songs/index.lua: the game takes up to %d songs, and %d lessons", MOST_SONGS, LESSONS)
+  fail("content/songs/index.lua: up to %d songs and just %d lessons fit", MOST_SONGS, LESSONS)
 end
-if #cast.couples > MOST_COUPLES then fail("content/cast.lua: the game takes %d couples", MOST_COUPLES) end
+if #cast.couples > MOST_COUPLES then fail("content/cast.lua: only %d couples fit", MOST_COUPLES) end
 
 local people, pairings, pairSongs, roundsOf = {}, {}, {}, {}
 for _, couple in ipairs(cast.couples) do
   if couple.celebrity.sex == couple.pro.sex or #couple.code > LONGEST_COUPLE_CODE then
-    fail("content/cast.lua: %s must be a man and a woman, in at most %d letters", couple.code, LONGEST_COUPLE_CODE)
+    fail("content/cast.lua: %s must be a man and a woman, in at most %d letters",
+      couple.code, LONGEST_COUPLE_CODE)
   end
   for _, person in ipairs({ couple.celebrity, couple.pro }) do
-    table.insert(people, { codeName = person.code, shortName = person.name, fullName = person.fullName,
-      male = person.sex == "male" and 1 or 0, celebrity = person == couple.celebrity and 1 or 0 })
+    table.insert(people, {
+      codeName = person.code, shortName = person.name, fullName = person.fullName,
+      male = person == couple.man and 1 or 0, celebrity = person == couple.celebrity and 1 or 0,
+    })
   end
-  table.insert(pairings, { celebrity = couple.celebrity.code, pro = couple.pro.code, starter = couple.starter })
+  table.insert(pairings,
+    { celebrity = couple.celebrity.code, pro = couple.pro.code, starter = couple.starter })
   roundsOf[couple.code] = {}
   table.insert(pairSongs, { pair = couple.code, songs = roundsOf[couple.code] })
 end
@@ -79,7 +84,9 @@ for _, song in ipairs(songs) do
 end
 for _, entry in ipairs(pairSongs) do
   for round = 1, ROUNDS do
-    if not entry.songs[round] then fail("content/cast.lua: %s have no song for round %d", entry.pair, round) end
+    if not entry.songs[round] then
+      fail("content/cast.lua: %s have no song for round %d", entry.pair, round)
+    end
   end
 end
 
@@ -104,7 +111,8 @@ local function gameRecords()
   for i, source in ipairs(songs) do
     local song = layOut(source)
     if song.length < SHORTEST_SONG or song.length > LONGEST_SONG then
-      fail("%s: it lasts %.1f seconds, not %d to %d", song.file, song.length, SHORTEST_SONG, LONGEST_SONG)
+      fail("%s: it lasts %.1f seconds, not %d to %d",
+        song.file, song.length, SHORTEST_SONG, LONGEST_SONG)
     end
     records[i], densities[song.code] = songRecord(song)
   end

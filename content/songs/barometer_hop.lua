@@ -2,7 +2,8 @@
 return {
   title = "Barometer Hop", couple = "Barnaby+Inez", round = 4,
   style = "jive", groove = "jump", tempo = 160,
-  band = { comp = "piano", bass = "upright", pad = "horns", second = "trombone", sparkle = "piano" },
+  band = { comp = "piano", bass = "upright",
+           pad = "horns", second = "trombone", sparkle = "piano" },
   form = {
     "intro   brass   soft stop",
     "riff    tenor   fills",

@@ -2,7 +2,8 @@
 return {
   title = "Burnt Caramel", couple = "Juno+Teodor", round = 2,
   style = "rumba", groove = "bolero", tempo = 100,
-  band = { comp = "guitar", bass = "upright", pad = "strings", second = "cello", sparkle = "vibes" },
+  band = { comp = "guitar", bass = "upright",
+           pad = "strings", second = "cello", sparkle = "vibes" },
   form = {
     "intro   guitar  soft",
     "verse   guitar  fills",

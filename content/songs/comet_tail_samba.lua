@@ -2,7 +2,8 @@
 return {
   title = "Comet Tail Samba", couple = "Odile+Rafe", round = 3,
   style = "samba", groove = "jazz", tempo = 104,
-  band = { comp = "guitar", bass = "upright", pad = "strings", second = "flute", sparkle = "electricpiano" },
+  band = { comp = "guitar", bass = "upright",
+           pad = "strings", second = "flute", sparkle = "electricpiano" },
   form = {
     "intro   marimba soft",
     "verse   vibes",

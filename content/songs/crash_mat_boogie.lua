@@ -2,7 +2,8 @@
 return {
   title = "Crash Mat Boogie", couple = "Dex+Saffi", round = 4,
   style = "jive", groove = "boogie", tempo = 172,
-  band = { comp = "honkytonk", bass = "electric", pad = "organ", second = "tenor", sparkle = "piano" },
+  band = { comp = "honkytonk", bass = "electric",
+           pad = "organ", second = "tenor", sparkle = "piano" },
   form = {
     "intro   twang   soft stop",
     "verse   twang",

@@ -2,7 +2,8 @@
 return {
   title = "Featherbed Rumba", couple = "Dex+Saffi", round = 1,
   style = "rumba", groove = "beguine", tempo = 104,
-  band = { comp = "electricpiano", bass = "fretless", pad = "strings", second = "flute", sparkle = "harp" },
+  band = { comp = "electricpiano", bass = "fretless",
+           pad = "strings", second = "flute", sparkle = "harp" },
   form = {
     "intro   vibes   soft pad",
     "verse   alto    fills",

@@ -2,7 +2,8 @@
 return {
   title = "Gale Warning", couple = "Barnaby+Inez", round = 3,
   style = "tango", groove = "marcato", tempo = 122,
-  band = { comp = "piano", bass = "upright", pad = "strings", second = "violins", sparkle = "piano" },
+  band = { comp = "piano", bass = "upright",
+           pad = "strings", second = "violins", sparkle = "piano" },
   form = {
     "intro   piano     soft double stop",
     "verse   bandoneon fills",

@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Hand Jive", lesson = "handjive",
   style = "chacha", groove = "charanga", tempo = 124,
-  band = { comp = "organ", bass = "electric", pad = "horns", second = "tenor", sparkle = "marimba" },
+  band = { comp = "organ", bass = "electric",
+           pad = "horns", second = "tenor", sparkle = "marimba" },
   form = {
     "intro   pans  soft",
     "verse   pans",

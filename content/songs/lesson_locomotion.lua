@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Locomotion", lesson = "locomotion",
   style = "quickstep", groove = "hot", tempo = 152,
-  band = { comp = "banjo", bass = "tuba", pad = "horns", second = "trombone", sparkle = "xylophone" },
+  band = { comp = "banjo", bass = "tuba",
+           pad = "horns", second = "trombone", sparkle = "xylophone" },
   form = {
     "intro   clarinet soft harmony",
     "verse   clarinet",

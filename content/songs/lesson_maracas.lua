@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Maracas", lesson = "maracas",
   style = "rumba", groove = "bolero", tempo = 112,
-  band = { comp = "guitar", bass = "upright", pad = "strings", second = "flute", sparkle = "marimba" },
+  band = { comp = "guitar", bass = "upright",
+           pad = "strings", second = "flute", sparkle = "marimba" },
   form = {
     "intro   marimba soft",
     "verse   marimba",

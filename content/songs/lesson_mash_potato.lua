@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Mash", lesson = "mash",
   style = "jive", groove = "boogie", tempo = 132,
-  band = { comp = "piano", bass = "electric", pad = "organ", second = "trombone", sparkle = "organ" },
+  band = { comp = "piano", bass = "electric",
+           pad = "organ", second = "trombone", sparkle = "organ" },
   form = {
     "intro   tenor soft",
     "verse   tenor",

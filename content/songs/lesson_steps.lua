@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Steps", lesson = "steps",
   style = "foxtrot", groove = "twobeat", tempo = 104,
-  band = { comp = "archtop", bass = "upright", pad = "strings", second = "clarinet", sparkle = "vibes" },
+  band = { comp = "archtop", bass = "upright",
+           pad = "strings", second = "clarinet", sparkle = "vibes" },
   form = {
     "intro   piano soft",
     "verse   piano",

@@ -2,7 +2,8 @@
 return {
   title = "Lesson: Wave", lesson = "wave",
   style = "waltz", groove = "flowing", tempo = 96,
-  band = { comp = "piano", bass = "plucked", pad = "strings", second = "horn", sparkle = "celesta" },
+  band = { comp = "piano", bass = "plucked",
+           pad = "strings", second = "horn", sparkle = "celesta" },
   form = {
     "intro   celesta soft",
     "verse   flute",

@@ -2,7 +2,8 @@
 return {
   title = "Orbit for Two", couple = "Odile+Rafe", round = 1,
   style = "waltz", groove = "flowing", tempo = 108,
-  band = { comp = "harp", bass = "plucked", pad = "strings", second = "cello", sparkle = "celesta" },
+  band = { comp = "harp", bass = "plucked",
+           pad = "strings", second = "cello", sparkle = "celesta" },
   form = {
     "intro   musicbox soft",
     "verse   oboe     fills",

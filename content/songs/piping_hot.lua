@@ -2,7 +2,8 @@
 return {
   title = "Piping Hot Feet", couple = "Juno+Teodor", round = 4,
   style = "quickstep", groove = "hot", tempo = 196,
-  band = { comp = "banjo", bass = "tuba", pad = "horns", second = "trombone", sparkle = "xylophone" },
+  band = { comp = "banjo", bass = "tuba",
+           pad = "horns", second = "trombone", sparkle = "xylophone" },
   form = {
     "intro   trumpet   soft harmony stop",
     "verse   clarinet",

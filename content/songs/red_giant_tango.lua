@@ -2,7 +2,8 @@
 return {
   title = "Red Giant Tango", couple = "Odile+Rafe", round = 2,
   style = "tango", groove = "habanera", tempo = 128,
-  band = { comp = "bandoneon", bass = "plucked", pad = "strings", second = "cello", sparkle = "piano" },
+  band = { comp = "bandoneon", bass = "plucked",
+           pad = "strings", second = "cello", sparkle = "piano" },
   form = {
     "intro   piano     soft double",
     "verse   violins",
@@ -24,7 +25,8 @@ return {
     answer = {
       chords = "Cm | G7 | G7 | Ab | Fm | Cm/G | G7 | Cm",
       tune = [[g - - (ab g) eb . c . | d - - - B . G . | f - - (g f) d . B . | c - - - eb . ab .
-               c' - - (bb ab) f . ab . | g - - (f eb) c . eb . | d . f . B - - d | c - - - . . . .]],
+               c' - - (bb ab) f . ab . | g - - (f eb) c . eb .
+               d . f . B - - d | c - - - . . . .]],
     },
     bridge = {
       chords = "Bb7 | Eb | Bb7 | Eb | Fm | Cm | Ab7 | G7",

@@ -2,7 +2,8 @@
 return {
   title = "Sherbet Carnival", couple = "Juno+Teodor", round = 3,
   style = "samba", groove = "street", tempo = 100,
-  band = { comp = "steelstring", bass = "electric", pad = "horns", second = "trombone", sparkle = "pans" },
+  band = { comp = "steelstring", bass = "electric",
+           pad = "horns", second = "trombone", sparkle = "pans" },
   form = {
     "intro   pans    soft stop",
     "verse   flute   fills",

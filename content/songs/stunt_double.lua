@@ -2,7 +2,8 @@
 return {
   title = "Stunt Double Cha", couple = "Dex+Saffi", round = 3,
   style = "chacha", groove = "club", tempo = 126,
-  band = { comp = "organ", bass = "electric", pad = "horns", second = "tenor", sparkle = "marimba" },
+  band = { comp = "organ", bass = "electric",
+           pad = "horns", second = "tenor", sparkle = "marimba" },
   form = {
     "intro   brass   soft",
     "verse   twang   fills",

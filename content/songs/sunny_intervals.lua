@@ -2,7 +2,8 @@
 return {
   title = "Sunny Intervals", couple = "Barnaby+Inez", round = 2,
   style = "chacha", groove = "charanga", tempo = 120,
-  band = { comp = "piano", bass = "upright", pad = "violins", second = "clarinet", sparkle = "vibes" },
+  band = { comp = "piano", bass = "upright",
+           pad = "violins", second = "clarinet", sparkle = "vibes" },
   form = {
     "intro   marimba  soft",
     "verse   flute    fills",

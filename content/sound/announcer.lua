@@ -16,7 +16,7 @@ local function call(name, text, within, archive)
   calls[#calls + 1] = { name = name, archive = archive, record = function()
     local sound = studio.speech(text, voice)
     if sound:seconds() > within then
-      notation.fail("'%s' takes %.2f seconds, and there are only %.2f", text, sound:seconds(), within)
+      notation.fail("'%s' takes %.2f seconds, not %.2f", text, sound:seconds(), within)
     end
     return sound:cut(0, sound:seconds() + TAIL)
   end }

@@ -39,7 +39,8 @@ end
 local function touch(piece, note)
   local phrase = 4 * piece.metre
   local swell = math.sin(math.pi * ((note.at - note.section.from) % phrase) / phrase)
-  local stress = (note.at % piece.metre == 0 or note.span >= 1.5) and 5 or note.at % 1 == 0 and 0 or -5
+  local weighty = note.at % piece.metre == 0 or note.span >= 1.5
+  local stress = weighty and 5 or note.at % 1 == 0 and 0 or -5
   return 90 + 6 * swell + stress + (note.pitch - 74) * 0.4 + (note.section.marks.lift and 6 or 0)
 end
 
@@ -71,7 +72,8 @@ local function nextInLine(chord, previous, avoid)
   for _, pitch in ipairs(rhythm.voicing(chord, LOWEST_COUNTER)) do
     local interval = (pitch - chord.root) % 12
     local cost = math.abs(pitch - previous) + (pitch == previous and 2.5 or 0)
-      + ((interval == 0 or interval == 7) and 2 or 0) + (avoid and pitch % 12 == avoid % 12 and 6 or 0)
+      + ((interval == 0 or interval == 7) and 2 or 0)
+      + (avoid and pitch % 12 == avoid % 12 and 6 or 0)
     if not least or cost < least then best, least = pitch, cost end
   end
   return best

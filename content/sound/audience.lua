@@ -50,8 +50,8 @@ end
 function audience.murmur(seconds)
   local sound = audio.silence()
   for n = 1, GOSSIPS do
-    local kind = GOSSIP_VOICES[n % #GOSSIP_VOICES + 1]
-    local voice = { name = kind[1], pitch = kind[2] + n % 7 * 4, spread = 20, pace = 0.9 + n % 5 / 15 }
+    local name, pitch = unpack(GOSSIP_VOICES[n % #GOSSIP_VOICES + 1])
+    local voice = { name = name, pitch = pitch + n % 7 * 4, spread = 20, pace = 0.9 + n % 5 / 15 }
     local talk = studio.level(audio.speak(GOSSIP[n % #GOSSIP + 1], voice), REFERENCE)
     sound:mix(talk:pan(math.sin(n * 2.4) * 0.8), seconds * (n - 1) / GOSSIPS)
   end

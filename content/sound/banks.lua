@@ -42,10 +42,11 @@ local function placeSamples(events)
   return recordings
 end
 
-local project = {}
-for _, group in ipairs { { "UI", effects.dance }, { "FE", effects.menus }, { "Crowds", crowd } } do
-  table.insert(project, { path = "SFX/All/" .. group[1], bank = group[1] .. ".fsb", events = group[2] })
-end
+local project = {
+  { path = "SFX/All/UI", bank = "UI.fsb", events = effects.dance },
+  { path = "SFX/All/FE", bank = "FE.fsb", events = effects.menus },
+  { path = "SFX/All/Crowds", bank = "Crowds.fsb", events = crowd },
+}
 disc.file { name = FOLDER .. "SFX.FEV", archive = "start_up", make = function()
   return audio.project(project)
 end }

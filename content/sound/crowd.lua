@@ -37,7 +37,8 @@ local function clapping()
 end
 
 local function event(name, parameter, layers)
-  return { name = name, parameter = parameter, initial = 0.5, fadeOut = 0.5, atOnce = 2, layers = layers }
+  return { name = name, parameter = parameter, layers = layers,
+           initial = 0.5, fadeOut = 0.5, atOnce = 2 }
 end
 
 -- From boos to a roar; `loudness` is the roar's.
@@ -56,7 +57,7 @@ return {
     name = "Crowd_BG", parameter = "CrowdState", initial = 0.4,
     glide = 1.5, fadeIn = 0.8, fadeOut = 0.8, atOnce = 1,
     layers = {
-      { loops = true, record = murmur, loudness = -32, curve = { { 0, 1 }, { 0.5, 0.6 }, { 1, 0.5 } } },
+      { loops = true, record = murmur, loudness = -32, curve = { { 0, 1 }, { 0.7, 0.5 } } },
       { loops = true, record = clapping, loudness = -31, curve = { { 0.45, 0 }, { 1, 1 } } },
     },
   },
@@ -82,7 +83,8 @@ return {
   }),
   event("Crowd_Combo", "param02", {
     { to = 0.3, record = polite, loudness = -30 },
-    { from = 0.301, to = 0.8, record = warm, loudness = -26, curve = { { 0.5, 0.75 }, { 0.8, 1 } } },
+    { from = 0.301, to = 0.8, record = warm, loudness = -26,
+      curve = { { 0.5, 0.75 }, { 0.8, 1 } } },
     { from = 0.801, record = roar, loudness = -24 },
   }),
 }

@@ -13,7 +13,7 @@ local function single(name, loudness, seconds, record)
   end } } }
 end
 
-local TICKS, TICK_SECONDS = 8, 0.055
+local TICKS, TICK = 8, 0.055  -- seconds
 
 return {
   menus = {
@@ -29,7 +29,7 @@ return {
     end),
     { name = "FE_ScoreCount", fadeOut = 0.03, atOnce = 1, layers = {
       { loops = true, loudness = -27, record = function()
-        return run("xylophone", ("c' e' "):rep(TICKS / 2), TICK_SECONDS):looped(TICKS * TICK_SECONDS)
+        return run("xylophone", ("c' e' "):rep(TICKS / 2), TICK):looped(TICKS * TICK)
       end },
     } },
     single("FE_ScoreCountEnd", -22, 0.9, function() return run("glockenspiel", "c'+g'", 0.5) end),

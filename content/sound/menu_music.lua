@@ -39,8 +39,6 @@ local THEME = {
   },
 }
 
-local SUSPENSE_BEAT, SUSPENSE_BEATS = 0.5, 16
-
 local music = {}
 
 -- What comes before the loop is the loop's own end, so the first arrival at its start sounds
@@ -59,18 +57,19 @@ end
 
 --- The first time, the announcer speaks before the loop begins.
 function music.withWelcome()
-  local welcome = studio.ending(studio.speech("Welcome to Glimmer ball!", voice), LOOP_START - 0.3, 0.1)
+  local welcome = studio.speech("Welcome to Glimmer ball!", voice)
   return recordTheme():shape { { 0, 0 }, { 0.3, 0.35 }, { 1.8, 0.35 }, { LOOP_START - 0.1, 1 } }
-    :mix(welcome, 0.2, -1)
+    :mix(studio.ending(welcome, LOOP_START - 0.3, 0.1), 0.2, -1)
 end
 
 function music.underscore()
-  local beat = SUSPENSE_BEAT
+  local beat, bars = 0.5, 4
   local sound = band.run("tremolo", "G,+D+G G,+Eb+G G,+E+A G,+F+B", 4 * beat, 4 * beat)
-    :mix(band.run("plucked", ("G,, G,, D, G,, "):rep(SUSPENSE_BEATS / 4), beat), 0, -2)
-    :mix(band.run("timpani", ("G,, . . . . . . G,, "):rep(SUSPENSE_BEATS / 4), beat / 2, beat), 0, -4)
+    :mix(band.run("plucked", ("G,, G,, D, G,, "):rep(bars), beat), 0, -2)
+    :mix(band.run("timpani", ("G,, . . . . . . G,, "):rep(bars), beat / 2, beat), 0, -4)
     :mix(band.run("celesta", ". d g . . eb g . . e a . . f b .", beat, beat), 0, -9)
-  return studio.master(studio.inRoom(sound, -7, 1.6):looped(SUSPENSE_BEATS * beat), UNDERSCORE_LOUDNESS)
+  local loop = studio.inRoom(sound, -7, 1.6):looped(bars * 4 * beat)
+  return studio.master(loop, UNDERSCORE_LOUDNESS)
 end
 
 return music

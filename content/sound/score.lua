@@ -45,7 +45,8 @@ local function append(piece, section, written)
 
   section.firstBar, section.bars = piece.bars, bars
   section.from, section.to = piece.bars * piece.metre, (piece.bars + bars) * piece.metre
-  section.start, section.finish = score.seconds(piece, section.from), score.seconds(piece, section.to)
+  section.start = score.seconds(piece, section.from)
+  section.finish = score.seconds(piece, section.to)
   local function place(list, item, event)
     item.at, item.length, item.section = section.from + event.at, event.length, section
     list[#list + 1] = item

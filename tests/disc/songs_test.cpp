@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/input/pad_manager.h"
 #include "frontend/screens/dance/game_screen.h"
 #include "game/chart/chart.h"
 #include "platform/movie/sound_reader.h"
@@ -88,7 +89,8 @@ class SongTest : public test::FrontendTest, public testing::WithParamInterface<s
 
   std::vector<Note> StepsAndGestures(bool professional, bool male) const {
     const auto chart = std::make_unique<GLMRGame::GLMRDance>();
-    chart->GetStepDataFromMidi(m_song->Midi(professional, male), std::make_unique<GLMRMidi::Midi>().get());
+    chart->GetStepDataFromMidi(m_song->Midi(professional, male),
+                               std::make_unique<GLMRMidi::Midi>().get());
     EXPECT_EQ(std::ranges::count_if(chart->AllNotes(), GLMRGame::IsEndMarker), 1);
     std::vector<Note> notes;
     std::ranges::copy_if(chart->AllNotes(), std::back_inserter(notes), GLMRGame::IsStepOrGesture);
@@ -159,7 +161,8 @@ TEST_P(RoundTest, AGoodAmateurPassesAndAWeakOneDoesNot) {
   constexpr DanceStyle kWeak = {.hits = 0.4f, .jitter = 0.04f};
   const uint32_t required = m_song->RequiredScore(false);
   for (const int good : {0, 1}) {
-    const auto& results = Dance(false, good == 0 ? kGood : kWeak, good == 1 ? kGood : kWeak).m_scores;
+    const auto& results =
+        Dance(false, good == 0 ? kGood : kWeak, good == 1 ? kGood : kWeak).m_scores;
     EXPECT_GE(results[good].TotalMarks(), required);
     EXPECT_LT(results[1 - good].TotalMarks(), required);
     EXPECT_LT(results[1 - good].m_score, m_song->m_highScores[0]);

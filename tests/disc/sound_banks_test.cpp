@@ -14,9 +14,9 @@ namespace {
 using SoundBanksTest = test::FrontendTest;
 
 TEST_F(SoundBanksTest, EverySoundOfTheGamePlays) {
-  for (int value = 0; value <= DanceSound::VO_UnderScore; ++value) {
+  for (int value = 0; value <= DanceSound::UnderScore; ++value) {
     const auto sound = static_cast<DanceSound::eDanceSounds>(value);
-    if (value >= DanceSound::VO_Verralin) {
+    if (value >= DanceSound::VO_VerraLin) {
       DanceSound::clearOvarBuffer();
       DanceSound::loadOvarSound(sound);
     }
@@ -27,7 +27,7 @@ TEST_F(SoundBanksTest, EverySoundOfTheGamePlays) {
 TEST_F(SoundBanksTest, TheMenuMusicLoopsWithoutASeam) {
   constexpr size_t kLoopStart = 116480;
   constexpr size_t kCompared = 2 * 4800;
-  const IO::ScopedAllowLoad allow;
+  IO::AllowLoad(true);
   qorIO::Loader file("Sound/Wii/Music.fsb");
   formats::Bytes bytes(file.Remaining());
   file.Read(bytes.data(), bytes.size());
