@@ -17,7 +17,7 @@ local ROLES = { "man", "woman" }
 -- The plan holds nothing else of the song, so a new tune does not redraw its video.
 function routine.plan(song)
   local style = styles[song.style] or error("choreography/styles.lua has no " .. song.style, 0)
-  local plan = { style = style, beat = song.beat, first_beat = song.firstBeat, metre = song.metre }
+  local plan = { style = style, beat = song.beat, first_beat = song.firstBeat }
   local length = song.metre * (2 * song.metre * song.beat < SHORTEST_FIGURE and 4 or 2)
   local close = (song.bars - 1) * song.metre
   plan[1] = { figure = "entrance", from = -1, to = song.timeline[1].to }
@@ -31,6 +31,13 @@ function routine.plan(song)
   end
   plan[#plan + 1] = { figure = "finish", from = close - 1, to = close + 8 }
   plan.finish = song.firstBeat + close * song.beat
+  return plan
+end
+
+-- A few figures of a style, to no song in particular.
+function routine.showcase(style, names, beat)
+  local plan = { style = styles[style], beat = beat, first_beat = 0, finish = math.huge }
+  for i, name in ipairs(names) do plan[i] = { figure = name, from = (i - 1) * 6, to = i * 6 } end
   return plan
 end
 
@@ -53,7 +60,7 @@ end
 local function pose_couple(plan, time)
   local n, beat = routine.figure_at(plan, time), routine.beat_at(plan, time)
   local poses = dance_figure(plan, n, beat)
-  local change = motion.ramp((beat - plan[n].from) * plan.beat, 0, n == #plan and plan.beat or CHANGE_OVER)
+  local change = motion.ramp((beat - plan[n].from) * plan.beat, 0, plan[n].figure == "finish" and plan.beat or CHANGE_OVER)
   if n > 1 and change < 1 then
     local before, start = dance_figure(plan, n - 1, beat), dance_figure(plan, n, plan[n].from)
     for _, role in ipairs(ROLES) do

@@ -35,7 +35,7 @@ return function(plan, looks)
 
   return function(c, time)
     local n = routine.figure_at(plan, time)
-    local close = n % 2 == 0 and n < #plan - 1 and CLOSE_UPS[plan[n].figure] or false
+    local close = n < #plan - 1 and CLOSE_UPS[plan[n].figure] and not CLOSE_UPS[plan[n + 1].figure] or false
     local poses = routine.poses_at(plan, time, looks)
     rooms[close](c)
     c:save()

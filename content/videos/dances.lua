@@ -7,12 +7,25 @@ local looks = require("figures.looks")
 local palette = require("theme.palette")
 local routine = require("choreography.routine")
 local songbook = require("sound.songbook")
+local soundtracks = require("sound.soundtracks")
 
 for _, code in ipairs(songbook.game) do
   local song = songbook.load(code)
+  local couple = cast.couple(song.couple) or error(("songs/%s.lua: there is no couple %s"):format(code, song.couple))
   local plan = routine.plan(song)
   disc.video {
     name = song.video, width = effects.WIDTH, height = effects.HEIGHT, seconds = song.length,
-    frame = dance_floor(plan, looks.of_couple(cast.couple(song.couple), plan.style.skirt)),
+    frame = dance_floor(plan, looks.of_couple(couple, plan.style.skirt)),
+    soundtrack = soundtracks.of { { soundtracks.song(song) } },
+  }
+end
+
+-- The training room shows its own video, and plays these for their music alone.
+for _, code in ipairs(songbook.training) do
+  local song = songbook.load(code)
+  disc.video {
+    name = song.video, width = 64, height = 48, seconds = song.length,
+    frame = function(c) c:paint(palette.night) end,
+    soundtrack = soundtracks.of { { soundtracks.song(song) } },
   }
 end

@@ -1,0 +1,79 @@
+-- The four marks that open the game. The last gives way to the game's own logo.
+
+local effects = require("scenes.effects")
+local glitter = require("theme.glitter")
+local motion = require("figures.motion")
+local paint = require("theme.paint")
+local palette = require("theme.palette")
+local soundtracks = require("sound.soundtracks")
+local title = require("scenes.title")
+
+local ramp, spring = motion.ramp, motion.spring
+local MARK_SECONDS, LOGO_SECONDS = 2.4, 5
+
+local emblems = {}
+
+-- Five bars that dance and then settle into a crown.
+function emblems.crown(c, t, colour)
+  for i, height in ipairs({ 70, 44, 92, 44, 70 }) do
+    local tall = height * spring(t, i * 0.07, 0.5 + i * 0.07) + 14 * motion.wave(t * 2.5 + i * 0.3) * (1 - ramp(t, 0.7, 1.3))
+    c:rect(i * 24 - 81, 46 - math.max(0, tall), 18, math.max(0, tall), 9):fill(paint.vertical(-46, 46, palette.gold_light, colour))
+  end
+end
+
+-- A spotlight's ring, with its beam for a tail.
+function emblems.spotlight(c, t, colour)
+  glitter.light(c, 0, 0, 42, palette.white, 0.8 * ramp(t, 0.6, 1))
+  c:arc(0, 0, 44, 0.8, 0.8 + 2 * math.pi * ramp(t, 0.1, 0.9)):stroke(paint.vertical(-50, 50, palette.teal_light, colour), 12)
+  c:capsule(18, 18, 4, 18 + 34 * spring(t, 0.8, 1.2), 18 + 34 * spring(t, 0.8, 1.2), 8):fill(palette.gold, ramp(t, 0.8, 0.9))
+end
+
+function emblems.quavers(c, t, colour)
+  c:rotate(0.5 * (1 - spring(t, 0.1, 0.9))):scale(spring(t, 0.1, 0.7))
+  local ink = paint.vertical(-50, 50, palette.rose_light, colour)
+  c:ellipse(-30, 36, 18, 13, -0.4):ellipse(26, 26, 18, 13, -0.4):fill(ink)
+  c:poly({ -19, 34, -19, -38, 43, -50, 43, 24, 37, 24, 37, -32, -13, -22, -13, 34 }):fill(ink)
+end
+
+function emblems.gem(c, t, colour)
+  for i = 0, 5 do
+    c:save():rotate(i * math.pi / 3 + 1 - ramp(t, 0, 1)):translate(0, -4 - 60 * (1 - ramp(t, i * 0.06, 0.7 + i * 0.06)))
+    c:poly({ 0, 0, -27, -47, 27, -47 }):fill(paint.lighter(colour, i / 8), ramp(t, i * 0.06, 0.5)):restore()
+  end
+end
+
+local function draw_mark(c, time, mark)
+  c:paint(paint.radial(320, 220, 380, palette.indigo, palette.night))
+  c:save():translate(320, 188)
+  mark.emblem(c, time, mark.colour)
+  c:restore()
+  local shown = ramp(time, 0.5, 1)
+  c:text(mark.name, 320, 302 - 10 * shown, { font = "black", size = 52, align = "centre", alpha = shown })
+  c:text(mark.line, 320, 338, { font = "regular", size = 20, align = "centre", paint = palette.lilac, alpha = ramp(time, 0.8, 1.3) })
+  glitter.sparkle(c, 372, 146, 24 * motion.window(time, 1.1, 1.9, 0.4))
+  effects.fade(c, time, MARK_SECONDS, 0.3)
+end
+
+local function video(file, seconds, cues, frame)
+  disc.video {
+    name = "video/misc/" .. file .. "_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, quantiser = 20,
+    seconds = seconds, frame = frame, soundtrack = soundtracks.of(cues),
+  }
+end
+
+local chime = { soundtracks.jingle("studio"), seconds = MARK_SECONDS, gain = -3 }
+
+for _, mark in ipairs({
+  { file = "KRVNLogo", name = "KRVN", line = "presents", emblem = emblems.crown, colour = palette.gold_dark },
+  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.spotlight, colour = palette.teal },
+  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.quavers, colour = palette.rose },
+}) do
+  video(mark.file, MARK_SECONDS, { chime }, function(c, time) draw_mark(c, time, mark) end)
+end
+
+local studio = { name = "Qor Studio", line = "invites you to dance", emblem = emblems.gem, colour = palette.orchid }
+video("Qorstudio", MARK_SECONDS + LOGO_SECONDS, { chime, { soundtracks.jingle("logo"), at = MARK_SECONDS } }, function(c, time)
+  if time < MARK_SECONDS then return draw_mark(c, time, studio) end
+  title.draw_reveal(c, time - MARK_SECONDS)
+  effects.fade(c, time - MARK_SECONDS, LOGO_SECONDS, 0.4)
+end)
