@@ -41,13 +41,15 @@ local function draw_card(c, width, height, look, colour, mark)
   c:paint(paint.vertical(0, height, paint.darker(colour, 0.7), paint.darker(colour, 0.2)))
   glitter.light(c, 70, 60, 80, mark and palette.gold or colour, 0.6)
   glitter.sparkles(c, 0, 0, width, 130, 9, 6)
-  c:save():translate(72, 112):scale(2.4):capsule(0, 0, 1.2, 3, 22, 1.2):fill(palette.gold_dark)
-  desk.draw_paddle(c, mark, mark and 1 or 0)
-  c:restore()
+  local function paddle(_, x, y)
+    c:save():translate(x, y):capsule(0, 5, 1.7, 0, -24, 1.7):fill(palette.gold_dark):translate(0, -20):scale(1.4)
+    desk.draw_paddle(c, mark, mark and 1 or 0)
+    c:restore()
+  end
   local pleased = mark and (mark - 4.5) / 5.5 or 0.15
   c:save():translate(38, 142):scale(1.65):translate(0, figure.eye_level(look))
   figure.solo(c, look, {
-    left_hand = { 0.18, 0.05, 0.4 }, left_grip = "fist", right_hand = arms.down, cock = -0.06,
+    left_hand = { 0.2, 0.2, 0.3 }, left_grip = "fist", left_prop = paddle, right_hand = arms.down, cock = -0.06,
     mood = { smile = pleased, open = pleased > 0.6 and 0.4 or 0, worry = math.min(0, pleased), brows = 0.5 },
   })
   c:restore()

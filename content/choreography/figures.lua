@@ -116,7 +116,7 @@ local function dip(depth)
   }), depth)
   poses.woman = motion.blend(poses.woman, with(poses.woman, {
     x = poses.woman.x + 14, z = 3, lean = -0.68, left_hand = { 0.3, 0.72, -0.6 }, look = 1.1, cock = 0.1,
-    stance = { left = { 2, 8, 42 }, right = { -6, 0, -14 }, weight = -0.7, rise = -5 },
+    stance = { left = { 2, 4, 30 }, right = { -6, 0, -12 }, weight = -0.4, rise = -5 },
   }), depth)
   poses.man.stepping, poses.woman.stepping = 1 - depth, 1 - depth
   return poses

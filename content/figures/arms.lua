@@ -16,7 +16,7 @@ return {
   jazz = { 0.6, 0.15, 0.3 },
   offer = { 0.55, -0.38, 0.45 },
   folded = { -0.42, -0.45, 0.36 },
-  desk = { -0.08, -0.6, 0.55 },
+  desk = { -0.12, -0.42, 0.5 },
 
   -- In hold: the joined hands, his on her back and hers on his shoulder.
   frame = { 0.7, 0.18, 0.35 },

@@ -24,7 +24,7 @@ local function cone(body, trunk)
   local hip_x = skeleton.project(body.pelvis)
   local lower = body.look.skirt == "gown" and "ankle" or "knee"
   local left, right = body.left[lower][1], body.right[lower][1]
-  local radius = math.max((cut.radius + cut.spread * flare) * size, math.abs(left - right) * 0.42 + 12)
+  local radius = math.max((cut.radius + cut.spread * flare) * size, math.abs(left - right) * 0.55 + 14)
   local hem_x = (left + right) / 4 + hip_x / 2 + swing * cut.radius * 0.3
   local hem_y = math.min(-9, waist_y + (cut.length - cut.rise * flare) * size)
   return function(angle, share)

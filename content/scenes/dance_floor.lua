@@ -3,11 +3,13 @@
 local ballroom = require("scenes.ballroom")
 local effects = require("scenes.effects")
 local figure = require("figures.figure")
+local paint = require("theme.paint")
 local palette = require("theme.palette")
 local routine = require("choreography.routine")
 
 local STAGE = ballroom.STAGE
 local CLOSE_ZOOM, CLOSE_FOCUS = 1.6, 172
+local LANE_SHADE = paint.vertical(340, 450, paint.alpha(palette.night, 0), paint.alpha(palette.night, 0.85))
 
 -- The figures that keep the couple near the middle, and so can be seen close.
 local CLOSE_UPS = { sway = true, underarm = true, lunge = true, open = true }
@@ -45,6 +47,7 @@ return function(plan, looks)
     draw_shadows(c, poses)
     figure.couple(c, looks, poses)
     c:restore()
+    if close then c:rect(0, 340, 640, 140):fill(LANE_SHADE) end
     if time > plan.finish then effects.confetti(c, time - plan.finish, 2.6) end
   end
 end

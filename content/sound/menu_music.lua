@@ -39,7 +39,8 @@ local THEME = {
   },
 }
 
-local music = {}
+-- The theme's timing in seconds, for those who dance to it.
+local music = { beat = 60 / THEME.tempo, firstBeat = LOOP_START }
 
 -- What comes before the loop is the loop's own end, so the first arrival at its start sounds
 -- exactly like every later one.

@@ -6,13 +6,15 @@ local desk = require("scenes.judges_desk")
 local effects = require("scenes.effects")
 local lettering = require("theme.lettering")
 local looks = require("figures.looks")
+local menu_music = require("sound.menu_music")
 local paint = require("theme.paint")
 local palette = require("theme.palette")
 local routine = require("choreography.routine")
 local soundtracks = require("sound.soundtracks")
 local title = require("scenes.title")
 
-local BEAT = 0.5
+local BEAT, FIRST_BEAT = menu_music.beat, menu_music.firstBeat
+local REVEAL_SECONDS = 4.4
 local TURNS = {
   { style = "chacha", figures = { "open", "underarm" }, slogan = "Step to the beat" },
   { style = "foxtrot", figures = { "rotate", "pivots" }, slogan = "Glide round the floor" },
@@ -32,7 +34,7 @@ local function draw_caption(c, heading, line)
   c:text(line, 320, 454, { size = 18, align = "centre", paint = palette.lilac })
 end
 
-add(4, title.draw_reveal)
+add(REVEAL_SECONDS, title.draw_reveal)
 for i, turn in ipairs(TURNS) do
   local couple = cast.couples[i]
   local plan = routine.showcase(turn.style, turn.figures, BEAT)
@@ -58,8 +60,11 @@ end)
 
 disc.video {
   name = "video/misc/attract_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = length,
-  -- The menu's music plays on, so there is only applause to add.
-  soundtrack = soundtracks.of { { soundtracks.ovation(7), at = judged + 0.5, gain = -3 } },
+  soundtrack = soundtracks.of {
+    { soundtracks.jingle("logo") },
+    { menu_music.plain, at = REVEAL_SECONDS, from = FIRST_BEAT, seconds = length - REVEAL_SECONDS, gain = 2 },
+    { soundtracks.ovation(7), at = judged + 0.5, gain = -3 },
+  },
   frame = function(c, time)
     local n = #shots
     while shots[n].start > time do n = n - 1 end

@@ -21,18 +21,24 @@ function emblems.crown(c, t, colour)
   end
 end
 
--- A spotlight's ring, with its beam for a tail.
-function emblems.spotlight(c, t, colour)
-  glitter.light(c, 0, 0, 42, palette.white, 0.8 * ramp(t, 0.6, 1))
-  c:arc(0, 0, 44, 0.8, 0.8 + 2 * math.pi * ramp(t, 0.1, 0.9)):stroke(paint.vertical(-50, 50, palette.teal_light, colour), 12)
-  c:capsule(18, 18, 4, 18 + 34 * spring(t, 0.8, 1.2), 18 + 34 * spring(t, 0.8, 1.2), 8):fill(palette.gold, ramp(t, 0.8, 0.9))
+-- Three searchlights that find a star.
+function emblems.searchlights(c, t, colour)
+  for side = -1, 1 do
+    c:save():translate(side * 56, 52):rotate(-side * 0.62 + 0.7 * motion.wave(t * 0.8 + side * 0.3) * (1 - ramp(t, 0.3, 1.1)))
+    c:poly({ -3, 0, 3, 0, 24, -130, -24, -130 }):fill(paint.vertical(0, -130, colour, paint.alpha(colour, 0)))
+    c:rect(-8, -2, 16, 12, 3):fill(palette.teal_light):restore()
+  end
+  glitter.star(c, 0, -24, 26 * spring(t, 0.9, 1.3)):fill(palette.gold)
 end
 
-function emblems.quavers(c, t, colour)
-  c:rotate(0.5 * (1 - spring(t, 0.1, 0.9))):scale(spring(t, 0.1, 0.7))
-  local ink = paint.vertical(-50, 50, palette.rose_light, colour)
-  c:ellipse(-30, 36, 18, 13, -0.4):ellipse(26, 26, 18, 13, -0.4):fill(ink)
-  c:poly({ -19, 34, -19, -38, 43, -50, 43, 24, 37, 24, 37, -32, -13, -22, -13, 34 }):fill(ink)
+-- A keyboard that opens like a fan.
+function emblems.keyboard(c, t, colour)
+  local spread = 0.26 * spring(t, 0.1, 0.9)
+  local function key(position, shape, ink)
+    c:save():translate(0, 62):rotate(position * spread):poly(shape):fill_stroke(ink, palette.night, 1.5):restore()
+  end
+  for i = -3, 3 do key(i, { -3, -22, 3, -22, 14, -108, -14, -108 }, palette.white) end
+  for _, i in ipairs({ -2.5, -1.5, 0.5, 1.5, 2.5 }) do key(i, { -4, -62, 4, -62, 7, -109, -7, -109 }, colour) end
 end
 
 function emblems.gem(c, t, colour)
@@ -65,8 +71,8 @@ local chime = { soundtracks.jingle("studio"), seconds = MARK_SECONDS, gain = -3 
 
 for _, mark in ipairs({
   { file = "KRVNLogo", name = "KRVN", line = "presents", emblem = emblems.crown, colour = palette.gold_dark },
-  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.spotlight, colour = palette.teal },
-  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.quavers, colour = palette.rose },
+  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.searchlights, colour = palette.teal },
+  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.keyboard, colour = palette.rose },
 }) do
   video(mark.file, MARK_SECONDS, { chime }, function(c, time) draw_mark(c, time, mark) end)
 end
