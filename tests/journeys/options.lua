@@ -48,6 +48,8 @@ local saved_volume = play(function()
   wait_for("Options")
   point_at("Audio")
   screenshot("options")
+  confirm("Load", "Load your saved", "has been loaded")
+  check(saving_enabled(), "saving to stay on after loading the first save")
 
   lower_volume()
   screenshot("audio_options")

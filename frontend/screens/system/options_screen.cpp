@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kAnswerYes = 0;
 
+// A load replaces the switch too, and the very first save was written while it was still off.
+void KeepSavingEnabled(void* profile, qorMC::eMCError /*result*/, int /*value*/) {
+  static_cast<Profile*>(profile)->m_saveEnabled = true;
+}
+
 }  // namespace
 
 void AudioOptionsScreen::Accept(ScreenSlot* slot) { slot->SwapTo(m_returnScreen, true, true); }
@@ -63,7 +68,7 @@ void OptionsScreen::MsgBoxCallback(int choice) {
   if (m_pending == Pending::kSave) {
     SaveProfile();
   } else {
-    MemCard::Load(nullptr, nullptr);
+    MemCard::Load(KeepSavingEnabled, &m_fe.m_profile);
   }
 }
 

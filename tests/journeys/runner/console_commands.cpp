@@ -10,6 +10,7 @@
 #include "engine/memory/heaps.h"
 #include "platform/console.h"
 #include "platform/disc/drive.h"
+#include "platform/flash/conditions.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/support/screen.h"
 
@@ -45,6 +46,11 @@ int SetDisc(lua_State* L) {
 
 int SlowDisc(lua_State* L) {
   platform::disc::SetReadTime(CheckDuration(L));
+  return 0;
+}
+
+int FillFlash(lua_State* /*L*/) {
+  platform::flash::SetFreeSpace(platform::flash::Space{});
   return 0;
 }
 
@@ -88,8 +94,10 @@ int Usage(lua_State* L) {
 
 void AddConsoleCommands(lua_State* L) {
   static constexpr luaL_Reg kCommands[] = {
-      {"power", Power}, {"reset", Reset},           {"set_disc", SetDisc}, {"slow_disc", SlowDisc},
-      {"now", Now},     {"screenshot", Screenshot}, {"usage", Usage},
+      {"power", Power},      {"reset", Reset},
+      {"set_disc", SetDisc}, {"slow_disc", SlowDisc},
+      {"now", Now},          {"screenshot", Screenshot},
+      {"usage", Usage},      {"fill_flash", FillFlash},
   };
   AddCommands(L, kCommands);
 }

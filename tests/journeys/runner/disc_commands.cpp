@@ -40,8 +40,10 @@ void UseOwnDisc() {
   g_settings.disc = g_settings.scratchDir / "disc";
   std::error_code otherDevice;
   constexpr auto kAll = fs::copy_options::recursive;
-  fs::copy(g_untouchedDisc, g_settings.disc, kAll | fs::copy_options::create_hard_links, otherDevice);
-  if (otherDevice) fs::copy(g_untouchedDisc, g_settings.disc, kAll | fs::copy_options::skip_existing);
+  fs::copy(g_untouchedDisc, g_settings.disc, kAll | fs::copy_options::create_hard_links,
+           otherDevice);
+  if (otherDevice)
+    fs::copy(g_untouchedDisc, g_settings.disc, kAll | fs::copy_options::skip_existing);
 }
 
 void ReplaceFile(const char* name, std::string_view bytes) {
@@ -96,13 +98,22 @@ int EraseSave(lua_State* /*L*/) {
   return 0;
 }
 
+int DamageSave(lua_State* /*L*/) {
+  const fs::path file = g_settings.saveDir / "GLMRProfile";
+  std::string bytes = test::ReadFile(file);
+  bytes.at(bytes.size() / 2) ^= 1;
+  test::WriteFile(file, bytes);
+  return 0;
+}
+
 }  // namespace
 
 void AddDiscCommands(lua_State* L) {
   static constexpr luaL_Reg kCommands[] = {{"read_disc", ReadDisc},
                                            {"write_disc", WriteDisc},
                                            {"restore_disc", RestoreDisc},
-                                           {"erase_save", EraseSave}};
+                                           {"erase_save", EraseSave},
+                                           {"damage_save", DamageSave}};
   AddCommands(L, kCommands);
 }
 
