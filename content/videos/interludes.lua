@@ -13,7 +13,7 @@ local LIGHTS = { palette.rose, palette.teal, palette.gold, palette.orchid }
 
 -- It loops, and stays dim enough for any text to be read over it.
 disc.video {
-  name = "bkgAnim_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 12, quantiser = 17,
+  name = "video/misc/bkgAnim_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 12, quantiser = 17,
   frame = function(c, time, length)
     local phase = time / length
     title.draw_sky(c)

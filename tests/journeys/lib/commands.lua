@@ -94,15 +94,17 @@ end
 
 -- Turns a carousel with the D-pad, and leaves the pointer over its centre.
 function turn_to(item, player)
-  for x = 0.2, 0.8, 0.05 do
-    point(x, 0.5, player)
-    frames(3)
-    if menu().focus then break end
-  end
+  point(0, 0, player)
+  frames(3)
   for _ = 1, menu().count do
-    if is_current(item) then return end
+    if is_current(item) then break end
     press("down", player)
     wait(0.3)
   end
-  check(false, "a carousel item " .. item)
+  check(is_current(item), "a carousel item " .. item)
+  for x = 0.2, 0.4, 0.05 do
+    point(x, 0.5, player)
+    frames(3)
+    if menu().focus then return end
+  end
 end
