@@ -14,8 +14,9 @@ using GLMRGame::DanceManager;
 using GLMRGame::Note;
 
 constexpr float kFrame = std::chrono::duration<float>(platform::kRetracePeriod).count();
-// A gesture takes a few taps to be recognised, so the drumming starts this long before it.
-constexpr float kGestureRunUp = 0.6f;
+// A gesture takes a few taps to be recognised, so the drumming starts early, once the feet are free.
+constexpr float kGestureRunUp = 1.2f;
+constexpr float kRestAfterMove = 0.2f;
 // A clock that moves by more than this in a frame has been set, as the training room does.
 constexpr float kClockJump = 0.5f;
 
@@ -74,7 +75,9 @@ void AutoPlayer::Plan(GLMRGame::GLMRDance& chart) {
       const float end = note.IsHeld() ? note.EndTime() + m_style.release : start;
       m_moves.push_back({&note, start, std::max(start, end)});
     } else if (m_style.gestures) {
-      m_moves.push_back({&note, note.m_fTime - kGestureRunUp, note.EndTime()});
+      float start = note.m_fTime - kGestureRunUp;
+      for (const Move& earlier : m_moves) start = std::max(start, earlier.end + kRestAfterMove);
+      m_moves.push_back({&note, start, note.EndTime()});
     }
   }
 }
