@@ -41,13 +41,13 @@ end
 glints("WiiPointerTrail", gold,
   { spawnRate = 1, outerRadius = 7, startSpeed = 22, particleLife = 0.45, minscale = 0.2, maxscale = 0.6 })
 
--- Behind a flair step on its way down the lane.
+-- Round a flair step on its way down the lane. They keep off the arrow, which has to be read.
 glints("FlairTrail_0", gold,
-  { spawnRate = 40, outerRadius = 14, startSpeed = 14, particleLife = 0.6, minscale = 0.4, maxscale = 0.9 })
+  { spawnRate = 26, innerRadius = 26, outerRadius = 30, startSpeed = 24, particleLife = 0.5, minscale = 0.25, maxscale = 0.5 })
 stars("FlairTrail_1", white,
-  { spawnRate = 14, outerRadius = 16, startSpeed = 20, particleLife = 0.6, minscale = 0.2, maxscale = 0.4 })
+  { spawnRate = 10, innerRadius = 26, outerRadius = 32, startSpeed = 30, particleLife = 0.5, minscale = 0.15, maxscale = 0.3 })
 glints("FlairTrail_2", rose,
-  { spawnRate = 20, outerRadius = 18, startSpeed = 26, particleLife = 0.6, minscale = 0.3, maxscale = 0.7 })
+  { spawnRate = 14, innerRadius = 26, outerRadius = 34, startSpeed = 36, particleLife = 0.5, minscale = 0.2, maxscale = 0.4 })
 
 for level, colour in ipairs({ gold, rose, teal }) do
   -- From a held step, drawn in by the star that collects its points.

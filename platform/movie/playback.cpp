@@ -32,9 +32,9 @@ int64_t Playback::LengthOf(double frames) const {
   return std::llround(frames * audio::kRate * FrameRateDiv / FrameRate);
 }
 
-// The counter moves on as a frame is decoded, and the game reads it as the time. With each frame
-// due at its middle, that time is neither ahead of the sound on average nor behind it.
-int64_t Playback::DueAt(uint32_t frame) const { return m_lapStart + LengthOf(frame - 0.5); }
+// The counter moves on as a frame is decoded, which puts it half a frame ahead of the sound on
+// average. The dance reads it a retrace later, when it is neither ahead nor behind.
+int64_t Playback::DueAt(uint32_t frame) const { return m_lapStart + LengthOf(frame - 1.0); }
 
 void Playback::FeedSoundtrack() {
   const int64_t length = std::max<int64_t>(LengthOf(Frames), 1);

@@ -6,7 +6,7 @@ local paint = require("theme.paint")
 local palette = require("theme.palette")
 local steps = require("theme.steps")
 
-local size, middle = 112, 56
+local size, middle = 128, 64
 
 local function added(name, draw)
   steps.texture("textures/HitEffects/" .. name, size, size, function(c)
@@ -30,8 +30,8 @@ end
 
 for name, colour in pairs({ pedestal_hitdisc = palette.orchid, pedestal_hitdisc_level2 = "#ff4a5e" }) do
   added(name, function(c)
-    ring(c, 44, 9, colour, 0.42)
-    around(c, 12, function() glitter.sparkle(c, 0, -44, 6, paint.lighter(colour, 0.6), 0.7) end)
+    ring(c, 53, 9, colour, 0.42)
+    around(c, 12, function() glitter.sparkle(c, 0, -53, 6, paint.lighter(colour, 0.6), 0.7) end)
   end)
 end
 
@@ -39,7 +39,7 @@ steps.texture("textures/HitEffects/starfield", size, size, function(c)
   c:translate(middle, middle)
   around(c, 15, function(i)
     local colour = i % 2 == 0 and palette.white or palette.gold_light
-    glitter.sparkle(c, 0, -32 - 17 * glitter.random(i, 1), 3 + 3 * glitter.random(i, 2), colour)
+    glitter.sparkle(c, 0, -40 - 17 * glitter.random(i, 1), 3 + 3 * glitter.random(i, 2), colour)
   end)
 end)
 
@@ -55,9 +55,9 @@ local flashes = {
 for i, flash in ipairs(flashes) do
   added("vfx" .. i, function(c)
     local clear = paint.alpha(flash.colour, 0)
-    local fade = { radial = { 0, 0, middle }, 0.35, clear, 0.65, flash.colour, 1, clear }
-    around(c, flash.rays, function() c:poly({ 0, -14, 3, -34, 0, -55, -3, -34 }):fill(fade, 0.8) end)
-    ring(c, 36, 8, flash.colour, 0.15)
+    local fade = { radial = { 0, 0, middle }, 0.55, clear, 0.78, flash.colour, 1, clear }
+    around(c, flash.rays, function() c:poly({ 0, -32, 2.5, -48, 0, -64, -2.5, -48 }):fill(fade, 0.75) end)
+    ring(c, 50, 7, flash.colour, 0.1)
   end)
 end
 
