@@ -51,6 +51,9 @@ class GestureCue : private DanceTextures {
                 {.x = m_data.mirrored});
   }
 
+  // While the gesture runs, a second badge comes down the lane to show when it will end.
+  void DrawGestureEnd(const vector3& tail, int frame) const { DrawBadge(tail, frame); }
+
   void DrawOutline(const vector3& disc, int frame, float scale) const {
     DrawCentred(m_outlines[frame], FigureCentre(disc, frame, scale), scale, 0.0f,
                 {.x = m_data.mirrored});
@@ -105,10 +108,9 @@ void DanceManager::DrawGesture(const Note& note, Players player, eGesture gestur
     return;
   }
 
-  // A second badge comes down the lane to show when the gesture will end.
   const int frame = cue.FrameAt(age, kDancingFramesPerSecond, cue.StillFrame());
   cue.DrawDisc(middle);
-  cue.DrawBadge(Lowered(chart.m_TailPos[note.m_iIndex], SlideOffset(player)), frame);
+  cue.DrawGestureEnd(Lowered(chart.m_TailPos[note.m_iIndex], SlideOffset(player)), frame);
   if (age < kPopSeconds) {
     cue.DrawOutline(middle, cue.StillFrame(), age / kPopSeconds);
     return;

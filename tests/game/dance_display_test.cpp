@@ -45,6 +45,9 @@ TEST(DanceDisplayTest, EachPlayersStepsComeDownTheLaneOfTheirFoot) {
   DanceRig rig({.charts = {Showcase(), Showcase()}, .videoSeconds = 14.0f});
   const AutoPlayer one(0, rig.remote(0));
   const AutoPlayer two(1, rig.remote(1), {.lateness = 0.03f});
+  rig.RunUntil(2.0f);
+  EXPECT_GT(Screenshot().Lit({0.45f, 0.7f, 0.55f, 0.73f}), 0.9f) << "player one's tag";
+  test::KeepScreenshot("dance_tags");
   rig.RunUntil(3.8f);
   const Screenshot screen;
   test::KeepScreenshot("dance_two_players");
