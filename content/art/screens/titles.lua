@@ -23,5 +23,5 @@ pictures.frontend("TextGFX_Dances", 288, 60, function(c) lettering.title(c, "Dan
 
 -- The scores start a little above this one's lower edge.
 pictures.frontend("TextGFX_HighScore", 176, 60, function(c, width)
-  lettering.title(c, "High Scores", width / 2, 26, 32)
+  lettering.title(c, "High Scores", width / 2, 22, 30)
 end)
