@@ -20,14 +20,19 @@ function routes.to_legal_page(players)
   wait_for("Legal")
 end
 
--- From switching on. Creates the save file if there is none.
-function routes.to_main_menu(players)
-  routes.to_legal_page(players)
+-- Creates the save file if there is none.
+function routes.past_save_check()
   wait_until("the main menu", function()
     if message() and menu().count == 2 then choose("Yes") end
     if message() and menu().count == 1 then choose(1) end
     return screen() == "MainMenu" and not busy()
   end)
+end
+
+-- From switching on.
+function routes.to_main_menu(players)
+  routes.to_legal_page(players)
+  routes.past_save_check()
 end
 
 function routes.open(mode)
@@ -100,15 +105,19 @@ function routes.enter_initials(initials, player)
   press("A", player)
 end
 
--- Accepts the offer to save, and sees the save through.
-function routes.save()
-  wait_for_message("save")
-  choose("Yes")
+function routes.finish_saving()
   wait(0.2)
   wait_until("the end of the save", function()
     if message() and menu().count == 1 then choose(1) end
     return not message()
   end)
+end
+
+-- Accepts the offer to save, and sees the save through.
+function routes.save()
+  wait_for_message("save")
+  choose("Yes")
+  routes.finish_saving()
 end
 
 return routes
