@@ -1,6 +1,11 @@
 #include "platform/movie/sound_reader.h"
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 #include <algorithm>
+#include <numbers>
 
 #include "platform/audio/mixer.h"
 
@@ -75,6 +80,10 @@ bool SoundReader::StartResampler() {
   m_ready.resize(std::max<int64_t>(leadIn, 0) * kChannels);
   m_surplus = std::max<int64_t>(-leadIn, 0) * kChannels;
   m_resampler.reset(swr_alloc());
+  // FFmpeg would share one channel's power between the two; the mixer gives each all of it.
+  if (m_frame->ch_layout.nb_channels == 1) {
+    av_opt_set_double(m_resampler.get(), "rematrix_volume", std::numbers::sqrt2, 0);
+  }
   return true;
 }
 

@@ -145,6 +145,7 @@ TEST_F(DemoVideoTest, PlaysAfterThirtyIdleSecondsUntilItEndsOrThePointerMoves) {
   test::StartMedia();
   test::StartPads();
   test::Remote& remote = test::PlugRemote(0);
+  qorIO::PadManager::GetPad(0)->EnablePointer(true);
   test::WriteNumberedMovie(DiscDir() / "video/misc/attract_wii.bik", 60);
   DemoVideo::Initialise();
 
