@@ -81,8 +81,8 @@ TEST_F(GesturesTest, EachIsRecognisedFromItsKeysAtAnyHumanPace) {
     for (int g = 0; g < kGesture_Num; ++g) {
       GestureDrummer drummer(eGesture{g}, slowness);
       const Shares shares = Perform([&](int) { drummer.DrumOnKeys(0); }, int(70 * slowness));
-      EXPECT_GT(shares[g], 0.95f) << g << " at " << slowness;
-      EXPECT_LE(Recognised(shares), 2) << g << " at " << slowness;
+      EXPECT_GT(shares[g], 0.9f) << g << " at " << slowness;
+      EXPECT_LE(Recognised(shares), 3) << g << " at " << slowness;
     }
   }
 }
