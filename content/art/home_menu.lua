@@ -72,7 +72,7 @@ for i, name in ipairs { "resume", "restart", "quit" } do
   places[#places + 1] = ("%s,0,%d"):format(name, 28 - (i - 1) * 56)
 end
 
-for player, colour in ipairs { palette.rose, palette.teal, palette.gold, palette.lilac } do
+for player, colour in ipairs { palette.gold, palette.teal, palette.rose, palette.lilac } do
   local x = (player - 1) * 76
   pieces[#pieces + 1] = { name = "pointer" .. player, x = x, y = 384, width = 72, height = 72, draw = pointer(player, colour) }
 end

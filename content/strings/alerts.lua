@@ -2,7 +2,7 @@
 -- A message box has room for about six lines above its buttons, and ten without any.
 return {
   -- %s is "(P1) ", "(P2) " or nothing.
-  { 101, "kRemoteMissing", "%sThe controller is disconnected.\n\nReconnect it and press a button.\n\nTo use the keyboard instead, press {Enter} for player 1 or Right Shift for player 2." },
+  { 101, "kRemoteMissing", "%sThe controller is disconnected.\n\nReconnect it and press a button.\n\nOr carry on with the keyboard:\nEnter for player 1, Right Shift for player 2." },
   { 102, "kNunchukMissing", "Player %d needs a Nunchuk to dance.\n\nPlug one into the Remote to go on." },
   { 103, "kPlayerBatteryEmpty", "The battery in player %d's controller is nearly empty.\n\nCharge or replace it soon." },
   { 104, "kBatteryEmpty", "The battery in your controller is nearly empty.\n\nCharge or replace it soon." },
@@ -13,7 +13,7 @@ return {
   { 297, "kPlayWithoutSaving", "Don't save" },
   { 298, "kKeepDamagedSave", "Keep it" },
   { 299, "kCheckingSaveData", "Checking save data..." },
-  { 300, "kNoRoomToSave", "There is no room to save. The game needs %d free block of 128 KB.\n\nPlay on without saving, or quit to make room." },
+  { 300, "kNoRoomToSave", "There is no room to save.\nBlocks of 128 KB needed: %d\n\nPlay on without saving, or quit to make room." },
   { 301, "kTooManyFilesToSave", "The disk holds too many files to add a save.\n\nPlay on without saving, or quit to make room." },
   { 302, "kSaving", "Saving...\n\nPlease don't close the game." },
   { 303, "kStorageDamaged", "The storage that holds the save data is damaged.\n\nThe game has to stop." },

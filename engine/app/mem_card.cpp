@@ -5,6 +5,7 @@
 #include "engine/memory/heaps.h"
 #include "engine/util/text.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/layers/message_box.h"
 #include "platform/display.h"
 
 using Frontend::Profile;
@@ -22,7 +23,8 @@ namespace {
 constexpr char kTitle[] = "Glimmerball";
 
 std::span<uint8_t, Profile::kImageSize> AsImage(void* buffer) {
-  return std::span<uint8_t, Profile::kImageSize>(static_cast<uint8_t*>(buffer), Profile::kImageSize);
+  return std::span<uint8_t, Profile::kImageSize>(static_cast<uint8_t*>(buffer),
+                                                 Profile::kImageSize);
 }
 
 bool IsProfile(const void* buffer) {
@@ -114,6 +116,8 @@ void MemCard::Callback(void* user, qorMC::eMCError result, int value) {
   if (result == qorMC::kMCError_None && m_LastOp == qorMC::kMCOp_Load) {
     Profile& profile = Frontend::g_FE->m_profile;
     if (profile.ReadImage(AsImage(m_pSaveBuffer))) {
+      // The prompt has muted the videos, and would give them their old volume back as it closes.
+      Frontend::g_FE->m_alerts->Deactivate();
       profile.PostLoad();
     } else {
       result = qorMC::kMCError_Damaged;

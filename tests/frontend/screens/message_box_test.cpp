@@ -28,7 +28,8 @@ class MessageBoxTest : public FrontendTest {
   }
 
   void Choose(int button) {
-    PointAt(Frontend::VertMenuRenderer::GetItemBox(box().GetMenu(), MessageBox::ms_MenuBox, button));
+    PointAt(
+        Frontend::VertMenuRenderer::GetItemBox(box().GetMenu(), MessageBox::ms_MenuBox, button));
     Tap(kWPADA);
   }
 
@@ -108,7 +109,7 @@ TEST_F(MessageBoxTest, ASavePromptShowsItsNumberAndHandsBackTheAnswer) {
   static int answer = -1;
   MessageBox::Activate({&box(), qorMC::kMCMsg_NoSpace, 5, qorMC::kMCMsg_ContinueWithoutSaving,
                         qorMC::kMCMsg_Quit, qorMC::kMCMsg_None, [](int a) { answer = a; }});
-  EXPECT_NE(std::string(box().GetText()).find(" 5 "), std::string::npos);
+  EXPECT_NE(std::string(box().GetText()).find(": 5\n"), std::string::npos);
   RunFrames(30);
   KeepScreenshot("message_box_no_space");
   Choose(1);

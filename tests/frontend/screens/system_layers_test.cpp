@@ -28,6 +28,7 @@ class SystemLayersTest : public FrontendTest {
  protected:
   SystemLayersTest() {
     MusicManager::loadMusic();
+    MusicManager::unpause();
     movie().LoadBackGround();
     RunFrames(60);
   }
