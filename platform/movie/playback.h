@@ -16,7 +16,7 @@ class Playback : public BINK {
   static Playback& Of(HBINK bink) { return *static_cast<Playback*>(bink); }
 
   // `frame` may be one past the last, which is the next lap's first.
-  bool IsDue(uint32_t frame) { return soundtrack.Heard() >= DueAt(frame); }
+  bool IsDue(uint32_t frame) { return soundtrack.Heard() > DueAt(frame); }
   void FeedSoundtrack();
   void NextFrame();
   void Goto(uint32_t frame);
