@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/input/pad_manager.h"
 #include "engine/particles/particle_manager.h"
 #include "game/dance/tuning.h"
 #include "platform/audio/test_speaker.h"
@@ -218,6 +219,22 @@ TEST(DanceTest, TwoPlayersAreJudgedApartOnTheirOwnCharts) {
   EXPECT_EQ(rig.scores(1).m_iScore, 5 * 360);
   EXPECT_EQ(rig.scores(1).GetLongestCombo(), 1);
   ExpectMarks(rig.scores(1), 0.5f, 0.675f, 0.825f);
+}
+
+TEST(DanceTest, TwoPlayersCanShareTheKeyboard) {
+  const MidiTrack chart = Routine().Note(7000, kLeftFootUp, 1000).Note(10000, kTwist, 3000);
+  DanceRig rig({.charts = {chart, chart}, .videoSeconds = 15.0f});
+  for (int channel : {0, 1}) test::UnplugRemote(channel);
+  for (SDL_Scancode join : {SDL_SCANCODE_RETURN, SDL_SCANCODE_RSHIFT}) test::TapKey(join);
+  rig.RunFrames(5);
+  for (int channel : {0, 1}) qorIO::PadManager::GetPad(channel)->EnablePointer(false);
+
+  const AutoPlayer one(0, AutoPlayer::Keys{0});
+  const AutoPlayer two(1, AutoPlayer::Keys{1});
+  rig.RunToTheEnd();
+  for (int player : {0, 1}) {
+    EXPECT_NEAR(rig.scores(player).m_iScore, (kRoutineWorth + 2) * 360 + 174 + 600, 15);
+  }
 }
 
 TEST(DanceTest, TheDevelopersSwitchDancesEverythingPerfectly) {

@@ -36,7 +36,7 @@ steps.texture("textures/frame_corner", half_screen, screen_bottom - frame_top, f
   c:translate(0, -frame_top)
   below(c, -half_lane):fill(palette.night, 0.62)
   below(c, half_lane):fill(paint.vertical(360, screen_bottom, palette.plum, palette.indigo, palette.night), 0.8)
-  glitter.sparkles(c, 6, 400, 120, 44, 9, 4)
+  glitter.sparkles(c, 6, 384, 56, 58, 7, 4)
   course(c):stroke(palette.lilac, 1, 0.16)
   for _, drop in ipairs({ -half_lane, half_lane }) do
     course(c, drop):stroke(paint.horizontal(0, half_screen, palette.gold_dark, palette.gold, palette.gold_light), 1.6)

@@ -6,8 +6,9 @@ local width, height = 640, 448
 -- A curve is its start, the start's control point, its end, and the end's control point. Steps
 -- travel from the end to the start; with the points evenly spaced in x, they keep a steady speed.
 local approach = { { 284, 378 }, { 180, 378 }, { -28, 330 }, { 76, 366 } }
--- From the dock to the middle, which is as far as a gesture's strip goes.
-local exit = { { 320, 378 }, { 320, 378 }, { 284, 378 }, { 320, 378 } }
+-- A late step carries on past the dock at the same speed. The curve then turns back, so that the
+-- front of a gesture's strip, which runs all of it, ends at the dock like the strip's tail.
+local exit = { { 284, 378 }, { 284, 378 }, { 284, 378 }, { 388, 378 } }
 
 HoldStripTop, HoldStripHeight = 318, 72
 
