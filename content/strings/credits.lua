@@ -28,6 +28,10 @@ GNU LGPL and GPL
 Video encoding
 GNU GPL
 
+<H2>libvorbis
+Sound encoding
+BSD licence
+
 <H2>Lua
 Scripts and data tables
 MIT licence

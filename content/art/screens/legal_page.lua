@@ -7,7 +7,7 @@ local widgets = require("theme.widgets")
 local NOTICES = [[
 Every dancer, judge and song in this game is fictional. Any likeness to a real person or work is a coincidence.
 
-Made with free software: SDL, FFmpeg, x264, Lua, zlib, Cairo, FluidSynth and Flite, the Lato and Lobster Two fonts and the Fluid General MIDI sound font. Each belongs to its authors and is used under its own licence; the credits list them.]]
+Made with free software: SDL, FFmpeg, x264, libvorbis, Lua, zlib, Cairo, FluidSynth and Flite, the Lato and Lobster Two fonts and the Fluid General MIDI sound font. Each belongs to its authors and is used under its own licence; the credits list them.]]
 
 local WARNING = "This game has moving and flashing lights. Take a break if you feel unwell."
 
