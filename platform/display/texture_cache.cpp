@@ -23,9 +23,9 @@ int LevelFor(float texelsPerPixel) {
   return level;
 }
 
-SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, SDL_Point size) {
   SdlHandle<SDL_Texture> texture(
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height));
+      SDL_CreateTexture(renderer, format, access, size.x, size.y));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -78,7 +78,7 @@ SdlHandle<SDL_Texture> TextureCache::UploadLevel(const formats::Bytes& file, int
   for (int i = 0; i < level; ++i) image = Halve(*image);
   if (!opaque) SpreadEdgeColours(*image);
 
-  auto texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, image->width, image->height);
+  auto texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, {image->width, image->height});
   const int pitch = image->width * static_cast<int>(sizeof(formats::Pixel));
   SDL_UpdateTexture(texture.get(), nullptr, image->pixels.data(), pitch);
   return texture;
@@ -95,9 +95,19 @@ TextureCache::Uploaded TextureCache::GetVideo(const SharedTexture& source) {
   VideoSlot& slot = FreeSlotFor(frame);
   slot.shown = source;
   slot.lastUsed = m_frame;
-  SDL_UpdateYUVTexture(slot.texture.get(), nullptr, frame.planes[0], frame.pitches[0],
-                       frame.planes[1], frame.pitches[1], frame.planes[2], frame.pitches[2]);
+  UploadFrame(frame, slot);
   return {slot.texture.get()};
+}
+
+// Converting to RGB once, at the movie's own size, is far less work for software OpenGL than doing
+// it for every pixel of the window each time that the frame is shown.
+void TextureCache::UploadFrame(const VideoFrame& frame, VideoSlot& slot) {
+  SDL_UpdateYUVTexture(slot.planes.get(), nullptr, frame.planes[0], frame.pitches[0],
+                       frame.planes[1], frame.pitches[1], frame.planes[2], frame.pitches[2]);
+  SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
+  SDL_SetRenderTarget(m_renderer, slot.texture.get());
+  SDL_RenderCopy(m_renderer, slot.planes.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(m_renderer, target);
 }
 
 TextureCache::VideoSlot& TextureCache::FreeSlotFor(const VideoFrame& frame) {
@@ -105,8 +115,13 @@ TextureCache::VideoSlot& TextureCache::FreeSlotFor(const VideoFrame& frame) {
     const bool fits = slot.width == frame.width && slot.height == frame.height;
     if (fits && slot.lastUsed != m_frame) return slot;
   }
-  auto texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_IYUV, frame.width, frame.height);
-  return m_videos.emplace_back(VideoSlot{frame.width, frame.height, std::move(texture), {}});
+  const SDL_Point size = {frame.width, frame.height};
+  return m_videos.emplace_back(VideoSlot{
+      .width = frame.width,
+      .height = frame.height,
+      .planes = CreateTexture(m_renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STATIC, size),
+      .texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size),
+      .shown = {}});
 }
 
 }  // namespace platform

@@ -39,6 +39,7 @@ class TextureCache {
   struct VideoSlot {
     int width;
     int height;
+    SdlHandle<SDL_Texture> planes;
     SdlHandle<SDL_Texture> texture;
     Key shown;
     uint64_t lastUsed = 0;
@@ -47,6 +48,7 @@ class TextureCache {
   Uploaded GetPicture(const SharedTexture& source, SDL_FPoint wholeSize);
   SdlHandle<SDL_Texture> UploadLevel(const formats::Bytes& file, int level, bool& opaque);
   Uploaded GetVideo(const SharedTexture& source);
+  void UploadFrame(const VideoFrame& frame, VideoSlot& slot);
   VideoSlot& FreeSlotFor(const VideoFrame& frame);
 
   SDL_Renderer* m_renderer;
