@@ -1,7 +1,7 @@
 -- The three two-player modes, each to its end, with both players' initials.
 local routes = require("routes")
 
-local PERFECT, NEARLY = {}, { late = 0.02 }
+local PERFECT, NEARLY = {}, { release = 0.03 }
 
 local function choose_mode(first, second)
   routes.open("Two Players")
