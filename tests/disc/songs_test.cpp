@@ -7,7 +7,9 @@
 
 #include "engine/input/pad_manager.h"
 #include "frontend/screens/dance/game_screen.h"
+#include "frontend/screens/loading/loading_manager.h"
 #include "game/chart/chart.h"
+#include "platform/console.h"
 #include "platform/movie/sound_reader.h"
 #include "tests/support/auto_player.h"
 #include "tests/support/frontend_test.h"
@@ -69,6 +71,11 @@ class SongTest : public test::FrontendTest, public testing::WithParamInterface<s
     m_song = fe().m_data.m_songs.Get(GetParam().c_str());
     if (!m_song) m_song = fe().m_data.m_trainingSongs.Get(GetParam().c_str());
     ASSERT_TRUE(m_song) << "the song is not in content/songs/index.lua";
+
+    // The loading picture holds the game up until A is pressed.
+    platform::OnRetrace(platform::RetracePhase::kScript, [this, retraces = 0]() mutable {
+      if (LoadingManager::IsRunning() && ++retraces % 10 == 0) m_remote->Tap(SDL_CONTROLLER_BUTTON_A);
+    });
   }
 
   // Two players dance the whole song, one the lead and the other the follow.
