@@ -74,7 +74,7 @@ class SongTest : public test::FrontendTest, public testing::WithParamInterface<s
 
     // The loading picture holds the game up until A is pressed.
     platform::OnRetrace(platform::RetracePhase::kScript, [this, retraces = 0]() mutable {
-      if (LoadingManager::IsRunning() && ++retraces % 10 == 0) m_remote->Tap(SDL_CONTROLLER_BUTTON_A);
+      if (LoadingManager::IsRunning() && ++retraces % 10 == 0) m_remote->Tap(kWPADA);
     });
   }
 
