@@ -145,7 +145,8 @@ TEST_F(Menus, NothingIsChosenWhileAPausePageChanges) {
 
 TEST_F(Menus, TheRemoteBuzzesOnceForEachNewItem) {
   TileScreen& page = Show<TileScreen>();
-  RunFrames(1);
+  PointAt(0.9f, 0.9f);
+  RunFrames(20);
   const auto buzzesAt = [&](float x, float y) {
     m_remote->PointAt(x, y);
     int buzzes = 0;
