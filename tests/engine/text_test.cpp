@@ -145,6 +145,19 @@ TEST_F(Text, StringsAreFoundByNumberWithTheirLineBreaks) {
   EXPECT_EQ(TakeReports("id < kNumberOfEntries"), 1);
 }
 
+TEST_F(Text, EveryCharacterOfTheGamesStringsHasAGlyph) {
+  InsertBuiltDisc();
+  LoadButtonGraphics();
+  Language::Init();
+  for (int id = 0; id < Language::kNumberOfEntries; ++id) {
+    const char* text = Language::GetString(id);
+    while (const uint32_t c = GetNextCharacter(&text)) {
+      EXPECT_TRUE(c == '\n' || GetInfo(c, Font())) << "character " << c << " of string " << id;
+    }
+    EXPECT_STREQ(text, "") << "string " << id << " is not UTF-8";
+  }
+}
+
 class WrongStringCount : public Text, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(WrongStringCount, IsReportedAndLeavesEveryStringReadable) {

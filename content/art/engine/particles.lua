@@ -21,5 +21,5 @@ end)
 -- Drawn on a square of screen units, which is a third wider than it is high.
 sprite("temp3", 48, function(c)
   c:translate(24, 24):scale(0.75, 1)
-  glitter.sparkle(c, 0, 0, 20, palette.gold_light)
+  glitter.sparkle(c, 0, 0, 15, palette.gold_light)
 end)
