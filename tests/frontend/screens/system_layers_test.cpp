@@ -11,6 +11,7 @@
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
 #include "media/video/dance_video.h"
+#include "media/video/game_video.h"
 #include "platform/audio/test_speaker.h"
 #include "platform/console.h"
 #include "tests/support/frontend_test.h"
@@ -129,6 +130,30 @@ TEST_F(SystemLayersTest, TheHomeMenuStopsEverythingAndBringsItBack) {
   EXPECT_FALSE(MusicManager::isPaused() || qorParticleMgr::m_bPaused);
   EXPECT_EQ(Frontend::PointerGetState(), Frontend::kPointerPlayer1);
   EXPECT_EQ(qorIO::PadManager::GetNumControllers(), 2);
+}
+
+TEST_F(SystemLayersTest, TheHomeMenuHoldsADancesVideoWhereItIs) {
+  struct VideoScreen : Frontend::Screen {
+    using Screen::Screen;
+    void Update(Frontend::ScreenSlot*) override { GameVideo::Update(); }
+  };
+  movie().UnLoadBackGround();
+  RunFrames(1);
+  MusicManager::unloadMusic();
+  GameVideo::Start("video/dances/lantern_waltz.bik");
+  Show<VideoScreen>();
+  RunFrames(120);
+  const auto frame = static_cast<int>(GameVideo::GetCurrentFrame());
+  ASSERT_GT(frame, 50);
+
+  OpenHomeMenu();
+  RunFrames(300);
+  EXPECT_TRUE(GameVideo::IsPaused());
+  Tap(kWPADHome);
+  WaitUntilClosed();
+  RunFrames(60);
+  // A second of play, and the quarter of a second in which the sound faded out.
+  EXPECT_NEAR(GameVideo::GetCurrentFrame(), frame + 38, 2);
 }
 
 TEST_F(SystemLayersTest, OpeningItAgainDuringTheFadeInKeepsTheVolumeAndWhatWasPaused) {
