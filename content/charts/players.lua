@@ -15,7 +15,7 @@ local RECORD_HOLDERS = {
 }
 
 -- By round: where the pass mark lies between the best that must fail and the worst that must pass.
-local DEMANDS = { amateur = { 0, 0.2, 0.4, 0.6 }, pro = { 0.4, 0.6, 0.8, 1 } }
+local DEMANDS = { amateur = { 0, 0.15, 0.3, 0.45 }, pro = { 0.4, 0.6, 0.8, 1 } }
 local DANCES = 60
 local SCORE_ROUNDING = 500
 

@@ -1,6 +1,6 @@
 -- A stomping riff in F.
 return {
-  title = "Lesson: Mash", lesson = "mash",
+  title = "Lesson: Mash Potato", lesson = "mash",
   style = "jive", groove = "boogie", tempo = 132,
   band = { comp = "piano", bass = "electric",
            pad = "organ", second = "trombone", sparkle = "organ" },
