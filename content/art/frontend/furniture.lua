@@ -47,12 +47,13 @@ for word, align in pairs(prompt_words) do
   end)
 end
 
-pictures.frontend("LockedText", 112, 32, function(c, width, height)
-  c:rect(2, 3, width - 4, height - 6, 13):fill_stroke(paint.alpha(palette.night, 0.9), palette.grey, 1)
-  c:move(17.5, 15):arc(21.5, 12.5, 4, math.pi, 2 * math.pi):line(25.5, 15):stroke(palette.gold_light, 2)
-  c:rect(15, 14, 13, 10, 2):fill(paint.gold(14, 24))
-  c:capsule(21.5, 18, 1.5, 21.5, 21, 0.8):fill(palette.night)
-  c:text("Locked", 66, height / 2, { font = "bold", size = 17, align = "centre", paint = palette.lilac })
+-- The margin keeps it off the numbers of the song list.
+pictures.frontend("LockedText", 124, 32, function(c, width, height)
+  c:rect(8, 3, width - 16, height - 6, 13):fill_stroke(paint.alpha(palette.night, 0.9), palette.grey, 1)
+  c:move(23.5, 15):arc(27.5, 12.5, 4, math.pi, 2 * math.pi):line(31.5, 15):stroke(palette.gold_light, 2)
+  c:rect(21, 14, 13, 10, 2):fill(paint.gold(14, 24))
+  c:capsule(27.5, 18, 1.5, 27.5, 21, 0.8):fill(palette.night)
+  c:text("Locked", 72, height / 2, { font = "bold", size = 17, align = "centre", paint = palette.lilac })
 end)
 
 pictures.frontend("TextGFX_PauseMenu", 256, 64, function(c, _, height)

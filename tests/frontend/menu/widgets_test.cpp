@@ -4,6 +4,7 @@
 #include "frontend/menu/sliders.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
+#include "platform/audio/test_speaker.h"
 #include "tests/support/frontend_test.h"
 #include "tests/support/screen.h"
 
@@ -72,6 +73,22 @@ TEST_F(Widgets, TheMusicSliderFollowsAndSetsTheMusicVolume) {
   Hold(kWPADRight, 60);
   EXPECT_NEAR(MusicManager::getMusicVolume(), 0.8f, 0.01f);
   EXPECT_EQ(DanceSound::getUserVolume(), 1.0f);
+}
+
+TEST_F(Widgets, OnlyTheEffectsSliderClicksAndOnlyWhileItMoves) {
+  const auto isHeard = [&](WPADButton held) {
+    RunFrames(120);
+    platform::audio::StartRecording();
+    platform::audio::TakeRecording();
+    Hold(held, 10);
+    return std::ranges::any_of(platform::audio::TakeRecording(),
+                               [](float sample) { return std::abs(sample) > 0.001f; });
+  };
+  Show<SliderPage<SFXVolSlider>>();
+  EXPECT_FALSE(isHeard(kWPADRight)) << "it is at its end already";
+  EXPECT_TRUE(isHeard(kWPADLeft));
+  Show<SliderPage<MusicVolSlider>>();
+  EXPECT_FALSE(isHeard(kWPADLeft));
 }
 
 TEST_F(Widgets, ASliderIsLitAsFarAsItsValue) {
