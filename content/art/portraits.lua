@@ -28,7 +28,8 @@ for _, couple in ipairs(cast.couples) do
     name = couple.portrait, archive = "start_up", width = 256, height = 128, scale = 3,
     draw = function(c)
       c:rect(40, 10, 176, 108, 10):clip() -- The window of the card that it is drawn over.
-      c:paint(paint.radial(128, 70, 120, paint.mix(palette.orchid, pair.woman.top.base, 0.3), palette.violet, palette.indigo))
+      c:paint(paint.radial(128, 70, 120, paint.mix(palette.orchid, pair.woman.top.base, 0.3), palette.violet,
+        palette.indigo))
       glitter.sparkles(c, 40, 10, 176, 80, 14, 6)
       draw_partner(c, pair.man, -1)
       draw_partner(c, pair.woman, 1)
@@ -42,14 +43,16 @@ local function draw_card(c, width, height, look, colour, mark)
   glitter.light(c, 70, 60, 80, mark and palette.gold or colour, 0.6)
   glitter.sparkles(c, 0, 0, width, 130, 9, 6)
   local function paddle(_, x, y)
-    c:save():translate(x, y):capsule(0, 5, 1.7, 0, -24, 1.7):fill(palette.gold_dark):translate(0, -20):scale(1.4)
+    c:save():translate(x, y):capsule(0, 5, 1.7, 0, -24, 1.7):fill(palette.gold_dark):translate(0, -20)
+      :scale(1.4)
     desk.draw_paddle(c, mark, mark and 1 or 0)
     c:restore()
   end
   local pleased = mark and (mark - 4.5) / 5.5 or 0.15
   c:save():translate(38, 142):scale(1.65):translate(0, figure.eye_level(look))
   figure.solo(c, look, {
-    left_hand = { 0.2, 0.2, 0.3 }, left_grip = "fist", left_prop = paddle, right_hand = arms.down, cock = -0.06,
+    left_hand = { 0.2, 0.2, 0.3 }, left_grip = "fist", left_prop = paddle, right_hand = arms.down, cock =
+      -0.06,
     mood = { smile = pleased, open = pleased > 0.6 and 0.4 or 0, worry = math.min(0, pleased), brows = 0.5 },
   })
   c:restore()

@@ -44,7 +44,8 @@ for _, dancer in ipairs(DANCERS) do
       for _, ink in ipairs(INKS) do
         local look = looks.silhouette(dancer.look, ink.fill, palette.white)
         disc.texture {
-          name = ("OSD/textures/OSDsilhouettes/%s%sSmall_00%02d%s"):format(dancer.prefix, name, frame, ink.suffix),
+          name = ("OSD/textures/OSDsilhouettes/%s%sSmall_00%02d%s")
+          :format(dancer.prefix, name, frame, ink.suffix),
           archive = "start_up", width = WIDTH, height = HEIGHT,
           draw = function(c) draw(c, look, gesture(phase)) end,
         }

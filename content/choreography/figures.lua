@@ -1,6 +1,6 @@
 -- The figures of a routine: where the partners are and what they do above the waist. Each is a
 -- function of how far through it they are (0 to 1), the song's beat and the style, and gives
--- { man, woman, join, facing }. The man starts and ends every figure on the left.
+-- { man, woman, facing } and the holds of figures/skeleton.lua. The man starts and ends every figure on the left.
 
 local arms = require("figures.arms")
 local motion = require("figures.motion")
@@ -28,11 +28,13 @@ end
 
 -- The ballroom hold, turned by `angle` about x; `opening` turns both towards the camera.
 local function hold(x, angle, opening)
-  local dx, dz = 17 * math.cos(angle), -17 * math.sin(angle)
+  local dx, dz = 20 * math.cos(angle), -20 * math.sin(angle)
   return {
-    man = { x = x - dx, z = -dz, yaw = QUARTER + angle - opening, left_hand = arms.frame, right_hand = arms.back, lean = -0.05, elbows = 0.6 },
-    woman = { x = x + dx, z = dz, yaw = angle - QUARTER + opening, right_hand = arms.frame, left_hand = arms.shoulder, lean = -0.2, look = 0.5, elbows = 0.6 },
-    join = 1, facing = 1,
+    man = { x = x - dx, z = -dz, yaw = QUARTER + angle - opening, left_hand = arms.frame,
+      right_hand = arms.back, lean = -0.05, elbows = 0.6 },
+    woman = { x = x + dx, z = dz, yaw = angle - QUARTER + opening, right_hand = arms.frame,
+      left_hand = arms.shoulder, lean = -0.2, look = 0.5, elbows = 0.6 },
+    join = 1, embrace = 1, facing = 1,
   }
 end
 
@@ -40,7 +42,8 @@ end
 local function apart(gap, inwards, inner, outer)
   return {
     man = { x = -gap / 2, yaw = inwards, left_hand = inner, right_hand = outer, look = -inwards * 0.4 },
-    woman = { x = gap / 2, z = 2, yaw = -inwards, right_hand = inner, left_hand = outer, look = inwards * 0.4 },
+    woman = { x = gap / 2, z = 2, yaw = -inwards, right_hand = inner, left_hand = outer,
+      look = inwards * 0.4 },
     join = 0, facing = inwards / QUARTER,
   }
 end
@@ -60,6 +63,7 @@ function figures.promenade(u, beat, style)
   poses.man.right_hand, poses.woman.left_hand = arms.side, arms.side
   poses.man.left_hand, poses.woman.right_hand = arms.forward, arms.forward
   poses.man.x, poses.woman.x, poses.facing = poses.man.x - 5, poses.woman.x + 5, 0.5
+  poses.embrace = 0
   poses.man.look, poses.woman.look = heading - 1, heading + 1
   poses.man.tilt, poses.woman.tilt, poses.woman.lean = 0.08 * heading, 0.1 * heading, -0.08
   return poses
@@ -73,13 +77,19 @@ function figures.open(u, beat, style)
   return poses
 end
 
-function figures.underarm(u, beat, style)
+local function under_the_arm(turns, beat, style)
   local poses = apart(58, 0.8, { 0.35, 0.6, 0.45 }, (free_arms(style, beat)))
   poses.woman.right_hand, poses.woman.left_hand = arms.crown, arms.low
-  poses.woman.yaw = poses.woman.yaw - TURN * (ramp(u, 0.12, 0.48) + ramp(u, 0.56, 0.92))
+  poses.woman.yaw = poses.woman.yaw - TURN * turns
   poses.woman.stepping, poses.join = 0.45, 1
   return poses
 end
+
+function figures.underarm(u, beat, style)
+  return under_the_arm(ramp(u, 0.12, 0.5) + ramp(u, 0.56, 0.94), beat, style)
+end
+
+function figures.twirl(u, beat, style) return under_the_arm(ramp(u, 0.1, 1), beat, style) end
 
 function figures.solo(u, beat, style)
   local poses = apart(128, 0.3 * wave(u), free_arms(style, beat))
@@ -101,7 +111,8 @@ end
 -- They spin away from each other, strike a line, and spin back.
 function figures.pivots(u)
   local away, line = ramp(u, 0.08, 0.42) - ramp(u, 0.62, 0.98), window(u, 0.32, 0.72, 0.14)
-  local poses = apart(84 + 110 * away, TURN * -away, motion.blend(arms.chest, arms.side, line), motion.blend(arms.low, arms.high, line))
+  local poses = apart(84 + 110 * away, TURN * -away, motion.blend(arms.chest, arms.side, line),
+    motion.blend(arms.low, arms.high, line))
   poses.facing, poses.man.look, poses.woman.look = 0, 0, 0
   poses.man.stepping, poses.woman.stepping = 0.5, 0.5
   return poses
@@ -111,14 +122,14 @@ end
 local function dip(depth)
   local poses = hold(-12 * depth, 0, 0.3)
   poses.man = motion.blend(poses.man, with(poses.man, {
-    lean = 0.3, right_hand = { -0.05, -0.5, 0.75 }, left_hand = arms.forward, look = -0.5,
+    lean = 0.3, left_hand = arms.forward, look = -0.5,
     stance = { left = { 4, 0, 24 }, right = { -8, 0, -40 }, weight = 0.75, rise = -4 },
   }), depth)
   poses.woman = motion.blend(poses.woman, with(poses.woman, {
-    x = poses.woman.x + 14, z = 3, lean = -0.68, left_hand = { 0.3, 0.72, -0.6 }, look = 1.1, cock = 0.1,
+    x = poses.woman.x + 10, z = 3, lean = -0.68, left_hand = { 0.3, 0.72, -0.6 }, look = 1.1, cock = 0.1,
     stance = { left = { 2, 4, 30 }, right = { -6, 0, -12 }, weight = -0.4, rise = -5 },
   }), depth)
-  poses.man.stepping, poses.woman.stepping = 1 - depth, 1 - depth
+  poses.man.stepping, poses.woman.stepping, poses.free_arm = 1 - depth, 1 - depth, depth
   return poses
 end
 
@@ -138,7 +149,8 @@ end
 -- They come on from the wings, greet the audience, and he bows.
 function figures.entrance(u)
   local walking, greeting, bow = 1 - ramp(u, 0.35, 0.5), window(u, 0.05, 0.62, 0.15), window(u, 0.62, 1, 0.17)
-  local poses = apart(300 - 200 * ramp(u, -0.2, 0.5), 0.35 + 0.7 * bow, arms.offer, motion.blend(arms.low, arms.high, greeting))
+  local poses = apart(300 - 200 * ramp(u, -0.2, 0.5), 0.35 + 0.7 * bow, arms.offer,
+    motion.blend(arms.low, arms.high, greeting))
   poses.man.lean, poses.man.right_hand = 0.5 * bow, motion.blend(poses.man.right_hand, arms.folded, bow)
   poses.woman.stance = { left = { 4, 0, -16 * bow }, right = { -6, 0, 3 }, weight = 0, rise = -11 * bow }
   poses.man.stepping, poses.woman.stepping, poses.woman.lean = walking, walking, 0.15 * bow

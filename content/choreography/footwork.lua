@@ -8,7 +8,8 @@ local STEP_HEIGHT = 6
 
 local function mirrored(stance, forward)
   local function foot(place) return { -place[1], place[2], place[3] * forward } end
-  return { beat = stance.beat, left = foot(stance.right), right = foot(stance.left), weight = -stance.weight, rise = stance.rise }
+  return { beat = stance.beat, left = foot(stance.right), right = foot(stance.left), weight = -stance.weight,
+    rise = stance.rise }
 end
 
 -- The stance of the nth row, counting from 0 through as many halves as it takes.
@@ -48,7 +49,9 @@ function footwork.apply(pose, style, beat, follower, facing)
   now = motion.blend(pose.stance or STANDING, now, pose.stepping)
 
   local left, right, weight = now.left, now.right, now.weight
-  local function between(axis) return (left[axis] + right[axis] + weight * 0.6 * (left[axis] - right[axis])) / 2 end
+  local function between(axis)
+    return (left[axis] + right[axis] + weight * 0.6 * (left[axis] - right[axis])) / 2
+  end
   local grounded = 1 - math.min(1, (left[2] + right[2]) / 25)
   local spread = ((left[1] - right[1]) ^ 2 + (left[3] - right[3]) ^ 2) * grounded
   local roll = weight * style.hips * (follower and 1 or 0.65)

@@ -25,18 +25,21 @@ end
 
 function gestures.MashPotato(phase)
   local s = wave(phase)
-  return bobbing(fists { left_hand = { 0.42, -0.05 + 0.55 * s, 0.4 }, right_hand = { 0.42, -0.05 - 0.55 * s, 0.4 } }, s * 0.6, wave(2 * phase))
+  return bobbing(fists { left_hand = { 0.42, -0.05 + 0.55 * s, 0.4 },
+    right_hand = { 0.42, -0.05 - 0.55 * s, 0.4 } }, s * 0.6, wave(2 * phase))
 end
 
 function gestures.Twist(phase)
   local s = wave(phase)
-  local pose = fists { left_hand = { 0.35 + 0.5 * s, -0.25, 0.4 }, right_hand = { 0.35 - 0.5 * s, -0.25, 0.4 }, yaw = -0.6 * s, twist = 0.7 * s }
+  local pose = fists { left_hand = { 0.35 + 0.5 * s, -0.25, 0.4 },
+    right_hand = { 0.35 - 0.5 * s, -0.25, 0.4 }, yaw = -0.6 * s, twist = 0.7 * s }
   return bobbing(pose, -s, 1.5)
 end
 
 function gestures.Maracas(phase)
   local s = wave(phase)
-  return bobbing(fists { right_hand = { 0.55, 0.05 + 0.42 * s, 0.25 }, right_prop = maraca, left_hand = arms.hip }, s * 0.6, s)
+  return bobbing(fists { right_hand = { 0.55, 0.05 + 0.42 * s, 0.25 }, right_prop = maraca,
+    left_hand = arms.hip }, s * 0.6, s)
 end
 
 function gestures.Whoop(phase)
@@ -46,12 +49,14 @@ end
 
 function gestures.Wave(phase)
   local s = wave(phase)
-  return bobbing({ left_hand = { 0.3 + 0.5 * s, 0.78 - 0.15 * s, 0.15 }, right_hand = arms.hip, tilt = 0.12 * s }, -s * 0.7, 0)
+  return bobbing({ left_hand = { 0.3 + 0.5 * s, 0.78 - 0.15 * s, 0.15 }, right_hand = arms.hip,
+    tilt = 0.12 * s }, -s * 0.7, 0)
 end
 
 function gestures.Locomotion(phase)
   local round = { 0.55 + 0.32 * wave(phase), -0.1 + 0.38 * wave(phase + 0.25), 0.3 }
-  return bobbing(fists { left_hand = round, right_hand = arms.hip, yaw = 0.3 }, wave(phase) * 0.5, wave(phase + 0.75))
+  return bobbing(fists { left_hand = round, right_hand = arms.hip, yaw = 0.3 }, wave(phase) * 0.5,
+    wave(phase + 0.75))
 end
 
 function gestures.HandJive(phase)

@@ -25,8 +25,10 @@ function routine.plan(song)
     local from, to = song.timeline[i].from, math.min(song.timeline[i].to, close - 1)
     local count = math.max(1, math.floor((to - from) / length + 0.5))
     for n = 1, to > from and count or 0 do
-      local figure = i == #song.timeline and "underarm" or style.figures[(#plan + song.round - 2) % #style.figures + 1]
-      plan[#plan + 1] = { figure = figure, from = from + (n - 1) * length, to = n == count and to or from + n * length }
+      local figure = i == #song.timeline and "twirl"
+        or style.figures[(#plan + song.round - 2) % #style.figures + 1]
+      plan[#plan + 1] = { figure = figure, from = from + (n - 1) * length,
+        to = n == count and to or from + n * length }
     end
   end
   plan[#plan + 1] = { figure = "finish", from = close - 1, to = close + 8 }
@@ -52,7 +54,8 @@ end
 
 local function dance_figure(plan, n, beat)
   local entry = plan[n]
-  local poses = figures[entry.figure](motion.clamp((beat - entry.from) / (entry.to - entry.from), 0, 1), beat, plan.style)
+  local poses = figures[entry.figure](motion.clamp((beat - entry.from) / (entry.to - entry.from), 0, 1), beat,
+    plan.style)
   for _, role in ipairs(ROLES) do poses[role].stepping = poses[role].stepping or 1 end
   return poses
 end
@@ -60,7 +63,8 @@ end
 local function pose_couple(plan, time)
   local n, beat = routine.figure_at(plan, time), routine.beat_at(plan, time)
   local poses = dance_figure(plan, n, beat)
-  local change = motion.ramp((beat - plan[n].from) * plan.beat, 0, plan[n].figure == "finish" and plan.beat or CHANGE_OVER)
+  local change = motion.ramp((beat - plan[n].from) * plan.beat, 0,
+    plan[n].figure == "finish" and plan.beat or CHANGE_OVER)
   if n > 1 and change < 1 then
     local before, start = dance_figure(plan, n - 1, beat), dance_figure(plan, n, plan[n].from)
     for _, role in ipairs(ROLES) do
@@ -69,11 +73,15 @@ local function pose_couple(plan, time)
     end
     poses = motion.blend(before, poses, change)
   end
-  for _, role in ipairs(ROLES) do footwork.apply(poses[role], plan.style, beat, role == "woman", poses.facing) end
+  for _, role in ipairs(ROLES) do
+    footwork.apply(poses[role], plan.style, beat, role == "woman", poses.facing)
+  end
   return poses
 end
 
-local function hips_across(pose) return pose.x + pose.hips[1] * math.cos(pose.yaw) + pose.hips[3] * math.sin(pose.yaw) end
+local function hips_across(pose)
+  return pose.x + pose.hips[1] * math.cos(pose.yaw) + pose.hips[3] * math.sin(pose.yaw)
+end
 
 -- Hair and cloth go by where the dancer was a moment ago.
 function routine.poses_at(plan, time, looks)
@@ -84,7 +92,8 @@ function routine.poses_at(plan, time, looks)
     pose.swing = math.tanh((hips_across(was) - hips_across(pose)) / 13)
     pose.flare = math.tanh(turned * 1.1 + math.abs(pose.swing) * 0.2)
     local smile = (time > plan.finish and 1 or plan.style.smile) * (1 - (looks[role].reserve or 0))
-    pose.mood = { smile = smile, open = smile > 0.7 and 0.35 or 0, lids = motion.blink(time + i), brows = smile - 0.3 }
+    pose.mood = { smile = smile, open = smile > 0.7 and 0.35 or 0, lids = motion.blink(time + i),
+      brows = smile - 0.3 }
   end
   return poses
 end

@@ -7,25 +7,29 @@ local wave = motion.wave
 local acts = {}
 
 function acts.clap(t)
-  local hand = { -0.19 + 0.13 * math.abs(wave(t * 1.9)), -0.16, 0.45 }
-  return { left_hand = hand, right_hand = hand, cock = 0.08 * wave(t * 0.7), mood = { smile = 1, open = 0.4, brows = 0.7 } }
+  local hand = { -0.17 + 0.15 * math.abs(wave(t * 1.9)), -0.06, 0.42 }
+  return { left_hand = hand, right_hand = hand, cock = 0.08 * wave(t * 0.7),
+    mood = { smile = 1, open = 0.4, brows = 0.7 } }
 end
 
 function acts.cheer(t)
   local hand = { 0.45, 0.5 + 0.14 * wave(t * 2.4), 0.2 }
   return {
-    left_hand = hand, right_hand = hand, left_grip = "fist", right_grip = "fist", hips = { 0, 3 * wave(t * 2.4), 0 },
+    left_hand = hand, right_hand = hand, left_grip = "fist", right_grip = "fist", hips =
+      { 0, 3 * wave(t * 2.4), 0 },
     swing = 0.5 * wave(t * 1.2), mood = { smile = 1, open = 0.9, brows = 1, lids = 1 },
   }
 end
 
 function acts.dazzle(t)
   local hand = { 0.52 + 0.04 * wave(t * 5), 0.18 + 0.03 * wave(t * 4), 0.25 }
-  return { left_hand = hand, right_hand = hand, tilt = 0.08 * wave(t * 0.9), mood = { smile = 1, open = 0.6, brows = 1 } }
+  return { left_hand = hand, right_hand = hand, tilt = 0.08 * wave(t * 0.9),
+    mood = { smile = 1, open = 0.6, brows = 1 } }
 end
 
 function acts.touched(t)
-  return { right_hand = arms.chest, cock = 0.14 + 0.04 * wave(t * 0.5), tilt = 0.04, mood = { smile = 0.9, worry = 0.6, brows = 0.6 } }
+  return { right_hand = arms.chest, cock = 0.14 + 0.04 * wave(t * 0.5), tilt = 0.04,
+    mood = { smile = 0.9, worry = 0.6, brows = 0.6 } }
 end
 
 function acts.approve(t)
@@ -36,7 +40,8 @@ function acts.approve(t)
 end
 
 function acts.greet(t)
-  return { left_hand = { 0.42 + 0.12 * wave(t * 2), 0.3, 0.2 }, cock = -0.08, mood = { smile = 1, open = 0.3, brows = 0.6 } }
+  return { left_hand = { 0.42 + 0.12 * wave(t * 2), 0.3, 0.2 }, cock = -0.08,
+    mood = { smile = 1, open = 0.3, brows = 0.6 } }
 end
 
 function acts.explain(t)
@@ -47,11 +52,13 @@ function acts.explain(t)
 end
 
 function acts.ponder(t)
-  return { right_hand = arms.chin, right_grip = "point", cock = -0.1, look = 0.3, mood = { smile = 0.1, brows = 0.5, gaze = wave(t * 0.3), lids = 0.2 } }
+  return { right_hand = arms.chin, right_grip = "point", cock = -0.1, look = 0.3,
+    mood = { smile = 0.1, brows = 0.5, gaze = wave(t * 0.3), lids = 0.2 } }
 end
 
 function acts.waver(t)
-  return { left_hand = { 0.4, -0.25 + 0.08 * wave(t * 2), 0.4 }, cock = 0.12 * wave(t), mood = { smile = 0.1, worry = 0.4, lids = 0.25 } }
+  return { left_hand = { 0.4, -0.25 + 0.08 * wave(t * 2), 0.4 }, cock = 0.12 * wave(t),
+    mood = { smile = 0.1, worry = 0.4, lids = 0.25 } }
 end
 
 function acts.hope(t)
@@ -63,33 +70,40 @@ function acts.hope(t)
 end
 
 function acts.listen(t)
-  return { right_hand = arms.hip, look = 0.3 * wave(t * 0.25), mood = { smile = 0.45, nod = 0.5 * wave(t * 1.1), brows = 0.3 } }
+  return { right_hand = arms.hip, look = 0.3 * wave(t * 0.25),
+    mood = { smile = 0.45, nod = 0.5 * wave(t * 1.1), brows = 0.3 } }
 end
 
 function acts.scold(t)
-  return { left_hand = { 0.24 + 0.07 * wave(t * 2.6), 0.02, 0.4 }, left_grip = "point", mood = { smile = -0.5, worry = -1, lids = 0.25 } }
+  return { left_hand = { 0.24 + 0.07 * wave(t * 2.6), 0.02, 0.4 }, left_grip = "point",
+    mood = { smile = -0.5, worry = -1, lids = 0.25 } }
 end
 
 function acts.disapprove(t)
-  return { left_hand = arms.folded, right_hand = { -0.42, -0.38, 0.4 }, look = 0.45 * wave(t * 1.3), mood = { smile = -0.8, worry = -0.7, lids = 0.45 } }
+  return { left_hand = arms.folded, right_hand = { -0.42, -0.38, 0.4 }, look = 0.45 * wave(t * 1.3),
+    mood = { smile = -0.8, worry = -0.7, lids = 0.45 } }
 end
 
 function acts.shrug(t)
-  local hand = { 0.55, -0.28 + 0.04 * wave(t * 0.8), 0.3 }
-  return { left_hand = hand, right_hand = hand, shrug = 3.5, cock = 0.16, mood = { smile = -0.5, worry = 0.9, brows = 1 } }
+  local hand = { 0.42, -0.2 + 0.04 * wave(t * 0.8), 0.3 }
+  return { left_hand = hand, right_hand = hand, shrug = 3.5, cock = 0.16,
+    mood = { smile = -0.5, worry = 0.9, brows = 1 } }
 end
 
 function acts.despair(t)
-  return { right_hand = arms.brow, cock = -0.14, look = 0.2 * wave(t * 0.9), mood = { smile = -0.9, worry = 1, lids = 1, nod = 0.8 } }
+  return { right_hand = arms.brow, cock = -0.14, look = 0.2 * wave(t * 0.9),
+    mood = { smile = -0.9, worry = 1, lids = 1, nod = 0.8 } }
 end
 
 function acts.gasp(t)
   local hand = { 0.02, 0.1, 0.26 }
-  return { left_hand = hand, right_hand = hand, tilt = 0.02 * wave(t * 2), mood = { smile = -0.6, open = 0.9, worry = 0.9, brows = 1, lids = -0.2 } }
+  return { left_hand = hand, right_hand = hand, tilt = 0.02 * wave(t * 2),
+    mood = { smile = -0.6, open = 0.9, worry = 0.9, brows = 1, lids = -0.2 } }
 end
 
 function acts.droop(t)
-  return { shrug = -1.5, cock = 0.12, hips = { 0, -1 + 0.5 * wave(t * 0.5), 0 }, mood = { smile = -1, worry = 1, lids = 0.45, nod = 1, gaze = -0.5 } }
+  return { shrug = -1.5, cock = 0.12, hips = { 0, -1 + 0.5 * wave(t * 0.5), 0 },
+    mood = { smile = -1, worry = 1, lids = 0.45, nod = 1, gaze = -0.5 } }
 end
 
 -- The pose of someone who goes from `rest` into an act, breathing and blinking meanwhile.

@@ -21,5 +21,5 @@ return {
   -- In hold: the joined hands, his on her back and hers on his shoulder.
   frame = { 0.7, 0.18, 0.35 },
   back = { -0.1, -0.22, 0.72 },
-  shoulder = { 0, 0.1, 0.5 },
+  shoulder = { 0.1, -0.1, 0.5 },
 }

@@ -12,12 +12,15 @@ local EYE_X, MOUTH_Y = 4.3, 7.6
 
 local function open_eye(c, look, mood, sign)
   local top = -2.5 + 3 * (mood.lids or 0)
-  local function outline() return c:move(-2.3, 0.3):curve(-1.7, top, 1.7, top, 2.3, 0.3):curve(1.5, 2.1, -1.5, 2.1, -2.3, 0.3) end
+  local function outline()
+    return c:move(-2.3, 0.3):curve(-1.7, top, 1.7, top, 2.3, 0.3):curve(1.5, 2.1, -1.5, 2.1, -2.3, 0.3)
+  end
   outline():fill(WHITE)
   c:save()
   outline():clip()
   local x = (mood.gaze or 0) * 0.8 - sign * 0.15
-  c:circle(x, -0.15, 1.5):fill(look.eyes):circle(x, -0.15, 0.85):fill(INK):circle(x - 0.5, -0.7, 0.42):fill(WHITE)
+  c:circle(x, -0.15, 1.5):fill(look.eyes):circle(x, -0.15, 0.85):fill(INK):circle(x - 0.5, -0.7, 0.42)
+    :fill(WHITE)
   c:restore()
   c:move(-2.3, 0.3):curve(-1.7, top, 1.7, top, 2.3, 0.3):stroke(INK, look.lips and 0.7 or 0.45)
 end
@@ -46,11 +49,13 @@ local function mouth(c, look, mood)
   if open < 0.08 then
     c:move(-half, corner):quad(0, middle, half, corner)
     if not look.lips then return c:stroke(look.beard and edge or paint.darker(edge, 0.35), 0.6) end
-    return c:quad(0, middle + 2.2, -half, corner):quad(0, middle - 1.7, half, corner):line(-half, corner):fill_stroke(edge, edge, 0.5)
+    return c:quad(0, middle + 2.2, -half, corner):quad(0, middle - 1.7, half, corner):line(-half, corner)
+      :fill_stroke(edge, edge, 0.5)
   end
   local top, bottom = MOUTH_Y - 0.5 + smile * 0.3 - open * 0.7, middle + 0.6 + open * 3.2
   local function outline()
-    return c:move(-half, corner):quad(0, top, half, corner):curve(half * 0.7, bottom, -half * 0.7, bottom, -half, corner)
+    return c:move(-half, corner):quad(0, top, half, corner)
+      :curve(half * 0.7, bottom, -half * 0.7, bottom, -half, corner)
   end
   outline():fill("#571325")
   c:save()
@@ -62,7 +67,8 @@ end
 
 local function spectacles(c, colour)
   for sign = -1, 1, 2 do
-    c:spline({ sign * 1.2, -1.6, sign * 4.4, -3, sign * 8.4, -3.2, sign * 7.2, 1.6, sign * 2.6, 2 }):fill_stroke("#ffffff22", colour, 0.65)
+    c:spline({ sign * 1.2, -1.6, sign * 4.4, -3, sign * 8.4, -3.2, sign * 7.2, 1.6, sign * 2.6, 2 })
+      :fill_stroke("#ffffff22", colour, 0.65)
   end
   c:move(-1.2, -1.2):quad(0, -1.9, 1.2, -1.2):stroke(colour, 0.6)
 end
@@ -79,7 +85,8 @@ function face.draw(c, look, mood, turn)
   end
   mouth(c, look, mood)
   local tip, wide = turn * 2.2, look.nose or 1.1
-  c:move(tip * 0.6 - wide, 3.7):quad(tip * 1.3, 4.3 + wide * 0.7, tip * 0.6 + wide, 3.7):stroke(look.skin.shade, 0.55)
+  c:move(tip * 0.6 - wide, 3.7):quad(tip * 1.3, 4.3 + wide * 0.7, tip * 0.6 + wide, 3.7)
+    :stroke(look.skin.shade, 0.55)
   c:move(tip * 0.3 + 0.6, 0.8):line(tip * 0.8 + wide * 0.8, 3):stroke(look.skin.shade, 0.4, 0.5)
   if look.spectacles then spectacles(c, look.spectacles) end
 end

@@ -24,7 +24,8 @@ local function limb(c, tone, edge, chain, seamless)
     local grow, shift = pass == 1 and edge * 0.5 or -edge * 0.5, pass == 1 and 0 or 0.3
     for i = 1, #chain - 3, 3 do
       local root_grow = seamless and i == 1 and 0 or grow
-      c:capsule(chain[i] + shift, chain[i + 1], chain[i + 2] + root_grow, chain[i + 3] + shift, chain[i + 4], chain[i + 5] + grow)
+      c:capsule(chain[i] + shift, chain[i + 1], chain[i + 2] + root_grow, chain[i + 3] + shift, chain[i + 4],
+        chain[i + 5] + grow)
     end
     c:fill(pass == 1 and tone.shade or tone.base)
   end
@@ -37,8 +38,12 @@ local function draw_leg(c, body, joints)
   local ax, ay = project(joints.ankle)
   local tx, ty = project(joints.toe)
   if look.skirt then
-    local cx, cy = kx + (ax - kx) * 0.3, ky + (ay - ky) * 0.3
-    limb(c, look.skin, look.edge, { hx, hy, girth, kx, ky, girth * 0.58, cx, cy, girth * 0.62, ax, ay, girth * 0.3 })
+    local calf = look.skirt == "gown" and 0.45 or 0.3
+    local cx, cy = kx + (ax - kx) * calf, ky + (ay - ky) * calf
+    local leg = { hx, hy, girth, kx, ky, girth * 0.58, cx, cy, girth * (0.8 - 0.6 * calf), ax, ay,
+      girth * 0.3 }
+    -- A bent knee would stick out of a gown.
+    limb(c, look.skin, look.edge, look.skirt == "gown" and { unpack(leg, 7) } or leg)
     c:capsule(ax - (tx - ax) * 0.12, ay + 1, 1.3, ax - (tx - ax) * 0.15, ay + 6, 0.5):fill(look.shoes.shade)
     limb(c, look.shoes, look.edge, { ax, ay + 0.5, 2.5, tx, ty, 1.9 })
   else
@@ -61,7 +66,8 @@ local function draw_hand(c, look, x, y, angle, side, grip)
   for pass = 1, 2 do
     local grow = pass == 1 and look.edge * 0.55 or 0
     c:capsule(0, 0, 2 + grow, 4, 0, 2.9 + grow)
-    c:capsule(2.6, -1.6, 1.2 + grow, 2.6 + fingers[1] * (grip == "thumb" and 0.1 or 0.6), -2 - fingers[1] * 0.8, 0.95 + grow)
+    c:capsule(2.6, -1.6, 1.2 + grow, 2.6 + fingers[1] * (grip == "thumb" and 0.1 or 0.6),
+      -2 - fingers[1] * 0.8, 0.95 + grow)
     for i = 2, 5 do
       local across = (i - 3.5) * 1.4
       c:capsule(5, across, 0.95 + grow, 5.4 + fingers[i], across * (1 + fingers[i] * 0.09), 0.78 + grow)

@@ -50,7 +50,8 @@ end
 local function skull(look, turn)
   local jaw, chin = look.jaw or 7.4, look.chin or 12.6
   local cheek = math.max(9.9, jaw + 1)
-  return warped({ 0, -14.2, 7.4, -11.6, 10, -4, cheek, 3, jaw, 9, jaw * 0.36, chin, -jaw * 0.36, chin, -jaw, 9, -cheek, 3, -10, -4, -7.4, -11.6 }, turn * 0.7)
+  return warped({ 0, -14.2, 7.4, -11.6, 10, -4, cheek, 3, jaw, 9, jaw * 0.36, chin, -jaw * 0.36, chin, -jaw,
+    9, -cheek, 3, -10, -4, -7.4, -11.6 }, turn * 0.7)
 end
 
 local function ear(c, look, x)

@@ -39,7 +39,8 @@ local function reach(root, target, pole, upper, lower)
   local px, py, pz = pole[1] - inline * dx, pole[2] - inline * dy, pole[3] - inline * dz
   local along = (upper * upper - lower * lower + distance * distance) / (2 * distance)
   local out = sqrt(math.max(0, upper * upper - along * along) / (px * px + py * py + pz * pz + 1e-6))
-  return { root[1] + dx * along + px * out, root[2] + dy * along + py * out, root[3] + dz * along + pz * out },
+  return { root[1] + dx * along + px * out, root[2] + dy * along + py * out,
+    root[3] + dz * along + pz * out },
     { root[1] + dx * distance, root[2] + dy * distance, root[3] + dz * distance }
 end
 
@@ -62,14 +63,16 @@ local function aim_arm(body, side, sign)
   local shoulder = frame(body.neck, body.chest_yaw, body.size)(sign * width * cos(tilt), drop, 0)
   local hand = pose[side .. "_hand"] or HANGING
   body[side].shoulder = shoulder
-  body[side].target = frame(shoulder, body.chest_yaw, body.size)(sign * hand[1] * length, hand[2] * length, hand[3] * length)
+  body[side].target = frame(shoulder, body.chest_yaw, body.size)(sign * hand[1] * length, hand[2] * length,
+    hand[3] * length)
 end
 
 local function bend_arms(body)
   for side, sign in pairs(skeleton.sides) do
     local limbs = body[side]
     local bend = frame(STILL, body.chest_yaw, 1)(sign * 0.7, -0.7 + (body.pose.elbows or 0), -0.25)
-    limbs.elbow, limbs.wrist = reach(limbs.shoulder, limbs.target, bend, UPPER_ARM * body.size, FOREARM * body.size)
+    limbs.elbow, limbs.wrist = reach(limbs.shoulder, limbs.target, bend, UPPER_ARM * body.size,
+      FOREARM * body.size)
   end
   return body
 end
@@ -91,14 +94,25 @@ end
 
 function skeleton.solo(look, pose) return bend_arms(stand(look, pose)) end
 
--- `poses.join`, from 0 to 1, brings the man's left hand and the woman's right together.
+local function pull(point, towards, share)
+  for axis = 1, 3 do point[axis] = point[axis] + (towards[axis] - point[axis]) * share end
+end
+
+-- Two weights from 0 to 1 put the partners' hands on each other, whatever their heights:
+-- `poses.join` brings his left and her right together, and `poses.embrace` takes his right to her
+-- back and her left, unless `poses.free_arm`, to his shoulder.
 function skeleton.couple(looks, poses)
   local man, woman = stand(looks.man, poses.man), stand(looks.woman, poses.woman)
-  local his, hers = man.left.target, woman.right.target
-  for axis = 1, 3 do
-    local pull = (hers[axis] - his[axis]) * 0.47 * (poses.join or 0)
-    his[axis], hers[axis] = his[axis] + pull, hers[axis] - pull
-  end
+  local join, embrace = (poses.join or 0) * 0.47, poses.embrace or 0
+  local his = { unpack(man.left.target) }
+  pull(man.left.target, woman.right.target, join)
+  pull(woman.right.target, his, join)
+
+  local her_back = frame(woman.pelvis, woman.yaw, 1)(12, 0, 6)
+  pull(her_back, woman.left.shoulder, 0.55)
+  pull(man.right.target, her_back, embrace)
+  pull(woman.left.target, frame(man.right.shoulder, man.chest_yaw, 1)(-12, -2, 12),
+    embrace * (1 - (poses.free_arm or 0)))
   return bend_arms(man), bend_arms(woman)
 end
 

@@ -55,7 +55,8 @@ local function draw_folds(c, at, body)
     local angle = skeleton.wrap(2 * pi * i / FOLDS + body.yaw)
     if math.abs(angle) < 1.3 then
       local x, y = at(angle, 0.5)
-      c:move(at(angle, 0.12)):quad(x, y, at(angle - 0.11, 0.92)):line(at(angle + 0.11, 0.92)):quad(x, y, at(angle, 0.12))
+      c:move(at(angle, 0.12)):quad(x, y, at(angle - 0.11, 0.92)):line(at(angle + 0.11, 0.92))
+        :quad(x, y, at(angle, 0.12))
     end
   end
   c:fill(body.look.top.shade, 0.45)
@@ -98,8 +99,10 @@ function skirt.draw_tails(c, body)
   local trail = -sin(body.yaw) * 9 + (body.pose.swing or 0) * 9
   for sign = -1, 1, 2 do
     local side = sign * (5 + 9 * math.abs(cos(body.yaw)))
-    c:move(x + trail * 0.3, y - 8):line(x + side + trail * 0.3, y - 8):quad(x + side * 1.3 + trail * 0.7, y + 20, x + side * 0.6 + trail * 1.5, y + 44)
-    c:quad(x + trail, y + 30, x + trail * 0.3, y - 8):fill_stroke(body.look.top.base, body.look.top.shade, body.look.edge)
+    c:move(x + trail * 0.3, y - 8):line(x + side + trail * 0.3, y - 8)
+      :quad(x + side * 1.3 + trail * 0.7, y + 20, x + side * 0.6 + trail * 1.5, y + 44)
+    c:quad(x + trail, y + 30, x + trail * 0.3, y - 8)
+      :fill_stroke(body.look.top.base, body.look.top.shade, body.look.edge)
   end
 end
 

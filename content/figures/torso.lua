@@ -37,7 +37,9 @@ local function surface(body)
     local lie = slant * height - roll * 0.5 * (1 - height)
     return x0 + (x1 - x0) * height + reach * cos(lie), y0 + (y1 - y0) * height + reach * sin(lie)
   end
-  local function place(angle, height) return at(sin(math.max(-RIGHT_ANGLE, math.min(RIGHT_ANGLE, angle + yaw))), height) end
+  local function place(angle, height)
+    return at(sin(math.max(-RIGHT_ANGLE, math.min(RIGHT_ANGLE, angle + yaw))), height)
+  end
   return { at = at, place = place, rings = rings, yaw = yaw, size = body.size, slant = slant }
 end
 
@@ -52,13 +54,16 @@ end
 -- The path of a patch given as angle, height, ...; `sign` -1 mirrors it.
 local function patch(c, skin, corners, sign)
   local points = {}
-  for i = 1, #corners, 2 do points[i], points[i + 1] = skin.place(corners[i] * (sign or 1), corners[i + 1]) end
+  for i = 1, #corners, 2 do
+    points[i], points[i + 1] = skin.place(corners[i] * (sign or 1), corners[i + 1])
+  end
   return c:poly(points)
 end
 
 -- The path of a band all the way round.
 local function band(c, skin, low, high)
-  return c:move(skin.at(-1.3, low)):line(skin.at(1.3, low)):line(skin.at(1.3, high)):line(skin.at(-1.3, high)):close()
+  return c:move(skin.at(-1.3, low)):line(skin.at(1.3, low)):line(skin.at(1.3, high))
+    :line(skin.at(-1.3, high)):close()
 end
 
 local function dots(c, skin, list, radius, colour)
@@ -78,7 +83,8 @@ for i = 1, 34 do SEQUINS[2 * i - 1], SEQUINS[2 * i] = i * 2.4 % (2 * math.pi) - 
 local garments = {}
 
 function garments.jacket(c, skin, look)
-  patch(c, skin, { -1.1, 1.06, -0.48, 0.9, -0.3, 0.62, 0, 0.26, 0.3, 0.62, 0.48, 0.9, 1.1, 1.06 }):fill(look.shirt.base)
+  patch(c, skin, { -1.1, 1.06, -0.48, 0.9, -0.3, 0.62, 0, 0.26, 0.3, 0.62, 0.48, 0.9, 1.1, 1.06 })
+    :fill(look.shirt.base)
   for sign = -1, 1, 2 do
     patch(c, skin, { 1, 1.04, 0.62, 0.84, 0.5, 0.81, 0.62, 0.74, 0, 0.24, 0.24, 0.66, 0.36, 0.92 }, sign)
     c:fill_stroke(look.lapels.base, look.lapels.shade, 0.4)
@@ -104,7 +110,8 @@ function garments.open_shirt(c, skin, look)
   band(c, skin, 0.1, 0.27):fill_stroke(look.accent.base, look.accent.shade, 0.5)
   patch(c, skin, { -1, 1.06, -0.3, 0.88, 0, 0.52, 0.3, 0.88, 1, 1.06 }):fill(look.skin.base)
   for sign = -1, 1, 2 do
-    patch(c, skin, { 1, 1.05, 0.72, 0.83, 0.2, 0.78, 0.32, 0.92 }, sign):fill_stroke(look.top.base, look.top.shade, 0.5)
+    patch(c, skin, { 1, 1.05, 0.72, 0.83, 0.2, 0.78, 0.32, 0.92 }, sign)
+      :fill_stroke(look.top.base, look.top.shade, 0.5)
   end
 end
 
@@ -123,7 +130,8 @@ function torso.draw_neckwear(c, skin, look)
   local x, y = skin.place(0, 0.965)
   c:save():translate(x, y):rotate(skin.slant):scale(skin.size * (0.4 + 0.6 * cos(skin.yaw)), skin.size)
   if look.bow_tie then
-    c:poly({ -5.4, -2.6, 0, -0.4, 5.4, -2.6, 5.4, 2.8, 0, 0.6, -5.4, 2.8 }):fill_stroke(look.accent.base, look.accent.shade, 0.5)
+    c:poly({ -5.4, -2.6, 0, -0.4, 5.4, -2.6, 5.4, 2.8, 0, 0.6, -5.4, 2.8 })
+      :fill_stroke(look.accent.base, look.accent.shade, 0.5)
     c:circle(0, 0.1, 1.4):fill_stroke(look.accent.base, look.accent.shade, 0.4)
   elseif look.necklace then
     for i = -4, 4 do c:circle(i * 1.55, 4 - i * i * 0.36, look.pearls and 1.05 or 0.65) end
@@ -143,7 +151,9 @@ function torso.draw(c, body)
     c:line(skin.at(-4, 1)):line(skin.at(-2, -0.3)):fill("#2a0c4024")
   end
   c:restore()
-  if look.garment == "jacket" or look.faceless then outline(c, skin):stroke(look.top.shade, look.edge * 0.8) end
+  if look.garment == "jacket" or look.faceless then
+    outline(c, skin):stroke(look.top.shade, look.edge * 0.8)
+  end
   return skin
 end
 

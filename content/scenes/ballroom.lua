@@ -17,20 +17,25 @@ local BULBS = 11
 ballroom.STAGE = { x = 320, y = 366, scale = 1.36 }
 
 local function arch_path(c, x, radius)
-  return c:move(x - radius, FLOOR_EDGE):arc(x, ARCH_SPRING, radius, math.pi, 2 * math.pi):line(x + radius, FLOOR_EDGE)
+  return c:move(x - radius, FLOOR_EDGE):arc(x, ARCH_SPRING, radius, math.pi, 2 * math.pi)
+    :line(x + radius, FLOOR_EDGE)
 end
 
 local function draw_arch(c, x, light)
-  arch_path(c, x, ARCH_RADIUS):fill(paint.vertical(90, FLOOR_EDGE, palette.night, paint.darker(light, 0.72), paint.darker(light, 0.42)))
+  arch_path(c, x, ARCH_RADIUS):fill(paint.vertical(90, FLOOR_EDGE, palette.night, paint.darker(light, 0.72),
+    paint.darker(light, 0.42)))
   c:save()
   arch_path(c, x, ARCH_RADIUS):clip()
-  for i = 1, 16 do c:circle(x - 50 + 100 * random(i, x), 100 + 130 * random(x, i), 0.5 + random(i, 9) * 0.7) end
+  for i = 1, 16 do
+    c:circle(x - 50 + 100 * random(i, x), 100 + 130 * random(x, i), 0.5 + random(i, 9) * 0.7)
+  end
   c:fill(palette.white, 0.55)
   for side = -1, 1, 2 do
     for fold = 0, 3 do
       local reach = fold * 13
       c:move(x + side * reach, 90):quad(x + side * (reach + 6), 180, x + side * (46 + fold * 2), 212)
-      c:quad(x + side * (38 + fold * 5), 250, x + side * (40 + fold * 5), FLOOR_EDGE):line(x + side * 60, FLOOR_EDGE):line(x + side * 60, 90)
+      c:quad(x + side * (38 + fold * 5), 250, x + side * (40 + fold * 5), FLOOR_EDGE)
+        :line(x + side * 60, FLOOR_EDGE):line(x + side * 60, 90)
       c:fill(paint.darker(palette.plum, fold % 2 == 0 and 0.05 or 0.3))
     end
     c:capsule(x + side * 45, 212, 1.6, x + side * 57, 209, 1.6):fill(palette.gold_dark)
@@ -40,7 +45,8 @@ local function draw_arch(c, x, light)
 end
 
 local function draw_column(c, x)
-  c:rect(x - 7, 70, 14, FLOOR_EDGE - 70):fill(paint.horizontal(x - 7, x + 7, palette.indigo, "#4a3488", palette.indigo))
+  c:rect(x - 7, 70, 14, FLOOR_EDGE - 70):fill(paint.horizontal(x - 7, x + 7, palette.indigo, "#4a3488",
+    palette.indigo))
   c:rect(x - 10, 66, 20, 6, 2):rect(x - 9, 166, 18, 3):fill(palette.gold_dark)
   glitter.light(c, x, 156, 30, palette.gold, 0.55)
   c:poly({ x - 7, 148, x + 7, 148, x + 3, 165, x - 3, 165 }):fill(palette.gold_light)
@@ -54,10 +60,12 @@ local function draw_audience(c, light)
     end
   end
   for x = 20, 640, 100 do
-    c:poly({ x - 20, 276, x + 20, 276, x + 23, FLOOR_EDGE, x - 23, FLOOR_EDGE }):fill(paint.vertical(276, FLOOR_EDGE, "#6a4a8c", palette.indigo))
+    c:poly({ x - 20, 276, x + 20, 276, x + 23, FLOOR_EDGE, x - 23, FLOOR_EDGE })
+      :fill(paint.vertical(276, FLOOR_EDGE, "#6a4a8c", palette.indigo))
     c:ellipse(x, 276, 20, 2.5):fill("#a084b8")
     glitter.light(c, x, 268, 16, palette.gold, 0.7)
-    c:poly({ x - 2.5, 265, x + 2.5, 265, x + 4.5, 271, x - 4.5, 271 }):rect(x - 0.6, 271, 1.2, 5):fill(palette.gold_light)
+    c:poly({ x - 2.5, 265, x + 2.5, 265, x + 4.5, 271, x - 4.5, 271 }):rect(x - 0.6, 271, 1.2, 5)
+      :fill(palette.gold_light)
   end
 end
 
@@ -90,7 +98,8 @@ function ballroom.draw_room(c, lights)
   c:rect(0, 0, 640, 64):fill(paint.vertical(0, 64, palette.night, "#1c1040"))
   draw_audience(c, lights[2])
   draw_floor(c, lights)
-  c:paint({ radial = { 320, 270, 430 }, 0.4, paint.alpha(palette.night, 0), 1, paint.alpha(palette.night, 0.8) })
+  c:paint({ radial = { 320, 270, 430 }, 0.4, paint.alpha(palette.night, 0), 1,
+    paint.alpha(palette.night, 0.8) })
 end
 
 local function draw_bulbs(c, beat)
@@ -98,7 +107,8 @@ local function draw_bulbs(c, beat)
     for n = -2, 2 do
       for i = parity, BULBS - 1, 2 do
         local angle = math.pi * i / (BULBS - 1)
-        c:circle(320 + n * ARCH_SPACING + (ARCH_RADIUS + 1) * math.cos(angle), ARCH_SPRING - (ARCH_RADIUS + 1) * math.sin(angle), 2)
+        c:circle(320 + n * ARCH_SPACING + (ARCH_RADIUS + 1) * math.cos(angle),
+          ARCH_SPRING - (ARCH_RADIUS + 1) * math.sin(angle), 2)
       end
     end
     c:fill(palette.gold_light, 0.9 - 0.65 * math.min(1, (beat + parity) % 2))

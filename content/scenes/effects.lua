@@ -34,7 +34,8 @@ function effects.confetti(c, time, period)
     if age > 0 then
       local fall = age % 1
       local x, y = 640 * random(i, 2) + 14 * motion.wave(fall * 3 + random(i, 3)), fall * 500 - 10
-      c:ellipse(x, y, 4, 2.6 * motion.wave(fall * 5 + random(i, 4)), fall * 12 + i):fill(CONFETTI[i % #CONFETTI + 1])
+      c:ellipse(x, y, 4, 2.6 * motion.wave(fall * 5 + random(i, 4)), fall * 12 + i)
+        :fill(CONFETTI[i % #CONFETTI + 1])
     end
   end
 end
@@ -52,7 +53,8 @@ end
 function effects.bokeh(c, count, colours)
   c:blurred(3, function()
     for i = 1, count do
-      c:circle(640 * random(i, 5), 400 * random(i, 6), 8 + 20 * random(i, 7)):fill(colours[i % #colours + 1], 0.06 + 0.14 * random(i, 8))
+      c:circle(640 * random(i, 5), 400 * random(i, 6), 8 + 20 * random(i, 7))
+        :fill(colours[i % #colours + 1], 0.06 + 0.14 * random(i, 8))
     end
   end)
 end

@@ -20,7 +20,9 @@ desk.colours = { "#c2389a", "#1fa8b8", "#6a5cf0" }
 
 function desk.draw_wall(c, colour)
   c:paint(paint.radial(320, 230, 430, paint.darker(colour, 0.15), paint.darker(colour, 0.65), palette.night))
-  for ray = 0, 11 do c:move(320, 430):arc(320, 430, 600, math.pi * (1 + (ray + 0.25) / 12), math.pi * (1 + (ray + 0.75) / 12)) end
+  for ray = 0, 11 do
+    c:move(320, 430):arc(320, 430, 600, math.pi * (1 + (ray + 0.25) / 12), math.pi * (1 + (ray + 0.75) / 12))
+  end
   c:fill(palette.white, 0.05)
   effects.bokeh(c, 34, { palette.gold, colour, palette.lilac })
   c:circle(320, 270, 232):circle(320, 270, 246):stroke(palette.gold, 2, 0.5)
@@ -51,7 +53,8 @@ function desk.draw_paddle(c, mark, flip)
     glitter.star(c, 0, 0.5, 9):fill(palette.gold)
   else
     c:circle(0, 0, 14):fill(palette.white)
-    c:text(tostring(mark), 0, 0, { font = "black", size = mark == 10 and 18.5 or 23, align = "centre", paint = palette.indigo })
+    c:text(tostring(mark), 0, 0, { font = "black", size = mark == 10 and 18.5 or 23, align = "centre",
+      paint = palette.indigo })
   end
   c:restore()
 end
@@ -98,9 +101,11 @@ function desk.marking(look, colour, mark, reveal)
     local lift, flip = motion.spring(time, 0, 0.5), motion.ramp(time, reveal - 0.2, reveal + 0.1)
     local teasing = reveal > 1 and (1 - flip) * motion.wave(time * 1.6) or 0
     local pose = motion.blend(REST, {
-      left_hand = { 0.42 + 0.05 * teasing, -0.14, 0.36 }, right_hand = mark > 8 and flip > 0 and motion.blend(arms.desk, arms.jazz, flip) or arms.desk,
+      left_hand = { 0.42 + 0.05 * teasing, -0.14, 0.36 }, right_hand =
+        mark > 8 and flip > 0 and motion.blend(arms.desk, arms.jazz, flip) or arms.desk,
       tilt = -0.04 + 0.03 * teasing, cock = -0.08 * flip, look = 0.4 * (1 - flip),
-      mood = { smile = pleased * flip, worry = -math.max(0, -pleased) * flip, brows = 0.7, gaze = 1 - flip, lids = 0 },
+      mood = { smile = pleased * flip, worry = -math.max(0, -pleased) * flip, brows = 0.7, gaze = 1 - flip,
+        lids = 0 },
     }, lift)
     pose.left_grip = "fist"
     pose.left_prop = function(c, x, y)

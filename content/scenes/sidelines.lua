@@ -8,7 +8,7 @@ local glitter = require("theme.glitter")
 local paint = require("theme.paint")
 local palette = require("theme.palette")
 
-local SCALE, EYE_Y, APART = 3.3, 178, 31
+local SCALE, EYE_Y, APART = 3.3, 178, 35
 
 local function draw_curtain(c)
   for x = -10, 640, 44 do
@@ -26,7 +26,8 @@ local function draw_curtain(c)
 end
 
 local function rest(side)
-  return { x = side * APART, z = side * 12, yaw = -side * 0.25, left_hand = arms.down, right_hand = arms.down, mood = { smile = 0.3 } }
+  return { x = side * APART, z = side * 12, yaw = -side * 0.25, left_hand = arms.down, right_hand = arms.down,
+    mood = { smile = 0.3 } }
 end
 
 -- Gives the frame function; `scene` names an act for the man and one for the woman.

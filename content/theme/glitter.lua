@@ -65,7 +65,8 @@ function glitter.mirror_ball(c, x, y, radius, turn)
       local angle = (column * step + (turn or 0) * 2 * pi) % (2 * pi)
       if angle < pi then
         local left, right = -cos(angle + gap), -cos(math.min(pi, angle + step - gap))
-        local r0, r1, y0, y1 = radius * sin(top), radius * sin(bottom), y - radius * cos(top), y - radius * cos(bottom)
+        local r0, r1, y0, y1 = radius * sin(top), radius * sin(bottom), y - radius * cos(top),
+          y - radius * cos(bottom)
         c:poly({ x + left * r0, y0, x + right * r0, y0, x + right * r1, y1, x + left * r1, y1 })
         c:fill(facet_colour(glitter.random(row, column), left * sin(top), -cos(top)))
       end

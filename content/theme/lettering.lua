@@ -9,7 +9,8 @@ local lettering = {}
 -- Centred on x, y, unless `options` has an `align`; it may also have a `fit` and a `font`.
 function lettering.title(c, text, x, y, size, options)
   options = options or {}
-  local style = { font = options.font or "title", size = size, align = options.align or "centre", fit = options.fit }
+  local style = { font = options.font or "title", size = size, align = options.align or "centre",
+    fit = options.fit }
   local function outline(drop) return c:text_path(text, x, y + drop, style) end
   outline(size * 0.05):fill_stroke(palette.night, palette.night, size * 0.13)
   outline(0):stroke(palette.plum, size * 0.1)

@@ -44,7 +44,8 @@ local arrow_turns = { Up = 0, Right = 1, Down = 2, Left = 3 }
 -- A key centred on x, y; "Up", "Down", "Left" and "Right" show as arrows. Returns its width.
 function widgets.key_cap(c, label, x, y, size, colour)
   colour = colour or "#f4f0ff"
-  local style = { font = "black", size = size * (#label > 1 and 0.42 or 0.58), align = "centre", paint = palette.indigo }
+  local style = { font = "black", size = size * (#label > 1 and 0.42 or 0.58), align = "centre",
+    paint = palette.indigo }
   local width = arrow_turns[label] and size or math.max(size, c:measure(label, style) + size * 0.45)
   local left, top, middle = x - width / 2, y - size / 2, y - size * 0.06
   c:rect(left, top, width, size, size * 0.2):fill(paint.darker(colour, 0.45))

@@ -29,7 +29,8 @@ local function add(seconds, draw)
 end
 
 local function draw_caption(c, heading, line)
-  c:rect(0, 380, 640, 100):fill(paint.vertical(380, 420, paint.alpha(palette.night, 0), paint.alpha(palette.night, 0.85)))
+  c:rect(0, 380, 640, 100):fill(paint.vertical(380, 420, paint.alpha(palette.night, 0),
+    paint.alpha(palette.night, 0.85)))
   lettering.title(c, heading, 320, 412, 42)
   c:text(line, 320, 454, { size = 18, align = "centre", paint = palette.lilac })
 end

@@ -15,7 +15,8 @@ local MOODS = {
     { celebrity = "touched", pro = "approve" },
     { celebrity = "dazzle", pro = "greet", confetti = true },
   },
-  { name = "Idle", seconds = 3.7, { celebrity = "hope", pro = "listen" }, { celebrity = "listen", pro = "ponder" } },
+  { name = "Idle", seconds = 3.7, { celebrity = "hope", pro = "listen" },
+    { celebrity = "listen", pro = "ponder" } },
   {
     name = "Bad", seconds = 2.2,
     { celebrity = "droop", pro = "shrug" },
@@ -36,7 +37,8 @@ for _, couple in ipairs(cast.couples) do
       disc.video {
         name = "video/d_react/" .. listing.directory .. listing[mood.name][i],
         width = effects.WIDTH, height = effects.HEIGHT, seconds = mood.seconds,
-        frame = sidelines(looks.of_couple(couple), { man = scene[his], woman = scene[hers], confetti = scene.confetti }),
+        frame = sidelines(looks.of_couple(couple),
+          { man = scene[his], woman = scene[hers], confetti = scene.confetti }),
       }
     end
   end
@@ -46,4 +48,5 @@ end
 
 local by_song = {}
 for _, code in ipairs(songbook.game) do by_song[code] = listings[songbook.load(code).couple] end
-disc.file { name = "DancerReactions.lua", archive = "start_up", make = function() return lua_source(by_song) end }
+disc.file { name = "DancerReactions.lua", archive = "start_up",
+  make = function() return lua_source(by_song) end }

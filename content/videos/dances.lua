@@ -11,7 +11,8 @@ local soundtracks = require("sound.soundtracks")
 
 for _, code in ipairs(songbook.game) do
   local song = songbook.load(code)
-  local couple = cast.couple(song.couple) or error(("songs/%s.lua: there is no couple %s"):format(code, song.couple))
+  local couple = cast.couple(song.couple) or error(("songs/%s.lua: there is no couple %s")
+    :format(code, song.couple))
   local plan = routine.plan(song)
   disc.video {
     name = song.video, width = effects.WIDTH, height = effects.HEIGHT, seconds = song.length,

@@ -39,7 +39,9 @@ local function comments(judge, look, colour)
       soundtrack = soundtracks.of { { soundtracks.speech(words, judge.voice), at = 0.3 }, tail = 0.7 },
     })
   end
-  for mark in ipairs(MARKS) do assert(said[mark], ("verdicts.lua: %s has nothing to say to a %d"):format(judge.code, mark)) end
+  for mark in ipairs(MARKS) do
+    assert(said[mark], ("verdicts.lua: %s has nothing to say to a %d"):format(judge.code, mark))
+  end
   return listing
 end
 
@@ -50,7 +52,8 @@ local function paddles(judge, look, colour, reveal)
     titles["Score" .. mark] = title
     clip("video/scores/" .. title, {
       frame = desk.marking(look, colour, mark, reveal),
-      soundtrack = soundtracks.of { { soundtracks.speech(word, judge.voice), at = reveal + 0.2 }, seconds = reveal + 1.3 },
+      soundtrack = soundtracks.of { { soundtracks.speech(word, judge.voice), at = reveal + 0.2 },
+        seconds = reveal + 1.3 },
     })
   end
   return { HoldUpScores = titles, StillScores = titles }
@@ -63,7 +66,8 @@ local function cut_aways(judge, look, colour)
     for i, act in ipairs(names) do
       local stem = judge.card .. "_" .. act
       titles["DanceReaction" .. i] = stem .. ".bik"
-      clip("video/j_react/" .. stem .. "_wii.bik", { seconds = CUT_AWAY_SECONDS, frame = desk.reaction(look, colour, act) })
+      clip("video/j_react/" .. stem .. "_wii.bik",
+        { seconds = CUT_AWAY_SECONDS, frame = desk.reaction(look, colour, act) })
     end
     listing[kind .. "Reactions"], listing["number" .. kind .. "Reactions"] = titles, #names
   end

@@ -17,7 +17,8 @@ local emblems = {}
 function emblems.crown(c, t, colour)
   for i, height in ipairs({ 70, 44, 92, 44, 70 }) do
     local tall = height * spring(t, i * 0.07, 0.5 + i * 0.07) + 14 * motion.wave(t * 2.5 + i * 0.3) * (1 - ramp(t, 0.7, 1.3))
-    c:rect(i * 24 - 81, 46 - math.max(0, tall), 18, math.max(0, tall), 9):fill(paint.vertical(-46, 46, palette.gold_light, colour))
+    c:rect(i * 24 - 81, 46 - math.max(0, tall), 18, math.max(0, tall), 9)
+      :fill(paint.vertical(-46, 46, palette.gold_light, colour))
   end
 end
 
@@ -35,15 +36,19 @@ end
 function emblems.keyboard(c, t, colour)
   local spread = 0.26 * spring(t, 0.1, 0.9)
   local function key(position, shape, ink)
-    c:save():translate(0, 62):rotate(position * spread):poly(shape):fill_stroke(ink, palette.night, 1.5):restore()
+    c:save():translate(0, 62):rotate(position * spread):poly(shape):fill_stroke(ink, palette.night, 1.5)
+      :restore()
   end
   for i = -3, 3 do key(i, { -3, -22, 3, -22, 14, -108, -14, -108 }, palette.white) end
-  for _, i in ipairs({ -2.5, -1.5, 0.5, 1.5, 2.5 }) do key(i, { -4, -62, 4, -62, 7, -109, -7, -109 }, colour) end
+  for _, i in ipairs({ -2.5, -1.5, 0.5, 1.5, 2.5 }) do
+    key(i, { -4, -62, 4, -62, 7, -109, -7, -109 }, colour)
+  end
 end
 
 function emblems.gem(c, t, colour)
   for i = 0, 5 do
-    c:save():rotate(i * math.pi / 3 + 1 - ramp(t, 0, 1)):translate(0, -4 - 60 * (1 - ramp(t, i * 0.06, 0.7 + i * 0.06)))
+    c:save():rotate(i * math.pi / 3 + 1 - ramp(t, 0, 1))
+      :translate(0, -4 - 60 * (1 - ramp(t, i * 0.06, 0.7 + i * 0.06)))
     c:poly({ 0, 0, -27, -47, 27, -47 }):fill(paint.lighter(colour, i / 8), ramp(t, i * 0.06, 0.5)):restore()
   end
 end
@@ -55,14 +60,16 @@ local function draw_mark(c, time, mark)
   c:restore()
   local shown = ramp(time, 0.5, 1)
   c:text(mark.name, 320, 302 - 10 * shown, { font = "black", size = 52, align = "centre", alpha = shown })
-  c:text(mark.line, 320, 338, { font = "regular", size = 20, align = "centre", paint = palette.lilac, alpha = ramp(time, 0.8, 1.3) })
+  c:text(mark.line, 320, 338, { font = "regular", size = 20, align = "centre", paint = palette.lilac,
+    alpha = ramp(time, 0.8, 1.3) })
   glitter.sparkle(c, 372, 146, 24 * motion.window(time, 1.1, 1.9, 0.4))
   effects.fade(c, time, MARK_SECONDS, 0.3)
 end
 
 local function video(file, seconds, cues, frame)
   disc.video {
-    name = "video/misc/" .. file .. "_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, quantiser = 20,
+    name = "video/misc/" .. file .. "_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, quantiser =
+      20,
     seconds = seconds, frame = frame, soundtrack = soundtracks.of(cues),
   }
 end
@@ -71,14 +78,18 @@ local chime = { soundtracks.jingle("studio"), seconds = MARK_SECONDS, gain = -3 
 
 for _, mark in ipairs({
   { file = "KRVNLogo", name = "KRVN", line = "presents", emblem = emblems.crown, colour = palette.gold_dark },
-  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.searchlights, colour = palette.teal },
-  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.keyboard, colour = palette.rose },
+  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.searchlights,
+    colour = palette.teal },
+  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.keyboard,
+    colour = palette.rose },
 }) do
   video(mark.file, MARK_SECONDS, { chime }, function(c, time) draw_mark(c, time, mark) end)
 end
 
-local studio = { name = "Qor Studio", line = "invites you to dance", emblem = emblems.gem, colour = palette.orchid }
-video("Qorstudio", MARK_SECONDS + LOGO_SECONDS, { chime, { soundtracks.jingle("logo"), at = MARK_SECONDS } }, function(c, time)
+local studio = { name = "Qor Studio", line = "invites you to dance", emblem = emblems.gem,
+  colour = palette.orchid }
+video("Qorstudio", MARK_SECONDS + LOGO_SECONDS, { chime, { soundtracks.jingle("logo"), at = MARK_SECONDS } },
+  function(c, time)
   if time < MARK_SECONDS then return draw_mark(c, time, studio) end
   title.draw_reveal(c, time - MARK_SECONDS)
   effects.fade(c, time - MARK_SECONDS, LOGO_SECONDS, 0.4)

@@ -22,8 +22,10 @@ local SPEECHES = {
 }
 
 local function draw_mirror(c, x)
-  c:rect(x - 66, 44, 132, FLOOR - 62, 8):fill_stroke(paint.linear(x - 66, 44, x + 66, FLOOR, "#4c48a0", "#2a2470"), palette.gold_dark, 3)
-  c:poly({ x - 64, 150, x + 10, 46, x + 40, 46, x - 64, 192 }):poly({ x - 64, 204, x + 48, 46, x + 56, 46, x - 58, 206 }):fill(palette.white, 0.07)
+  c:rect(x - 66, 44, 132, FLOOR - 62, 8):fill_stroke(paint.linear(x - 66, 44, x + 66, FLOOR, "#4c48a0",
+    "#2a2470"), palette.gold_dark, 3)
+  c:poly({ x - 64, 150, x + 10, 46, x + 40, 46, x - 64, 192 })
+    :poly({ x - 64, 204, x + 48, 46, x + 56, 46, x - 58, 206 }):fill(palette.white, 0.07)
   glitter.light(c, x, 26, 46, palette.gold, 0.5)
   c:circle(x, 26, 6):fill(palette.gold_light)
 end
@@ -42,7 +44,7 @@ local room = effects.still(function(c)
 end)
 
 local function draw_bubble(c, words, size)
-  c:save():translate(300, 170):scale(size)
+  c:save():translate(256, 116):scale(size)
   c:rect(14, -92, 300, 72, 22):poly({ 0, 0, 36, -24, 70, -24 }):fill(palette.white)
   c:text(words, 164, -56, { size = 27, align = "centre", paint = palette.indigo, fit = 270 }):restore()
 end
@@ -67,7 +69,8 @@ for i, speech in ipairs(SPEECHES) do
 end
 
 disc.video {
-  name = "video/misc/troom_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 6, quantiser = 21,
+  name = "video/misc/troom_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 6, quantiser =
+    21,
   soundtrack = soundtracks.of(cues),
   frame = function(c, time)
     local speech = SPEECHES[time < SPEECHES[2].from and 1 or 2]

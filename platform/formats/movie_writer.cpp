@@ -50,6 +50,7 @@ class Output {
     AVFormatContext* file = nullptr;
     Check(avformat_alloc_output_context2(&file, nullptr, "mp4", path.c_str()), "start a movie");
     m_file.reset(file);
+    file->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;  // For FLAC in MP4.
     Check(avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE), "create a movie");
     av_opt_set(file->priv_data, "movflags", "faststart", 0);
     av_opt_set(file->priv_data, "use_editlist", "0", 0);
@@ -108,8 +109,8 @@ Owned<AVCodecContext> NewPictureEncoder(int width, int height, int quantiser) {
 }
 
 Owned<AVCodecContext> NewSoundEncoder(const Soundtrack& soundtrack) {
-  Owned<AVCodecContext> encoder = NewEncoder("alac");
-  encoder->sample_fmt = AV_SAMPLE_FMT_S16P;
+  Owned<AVCodecContext> encoder = NewEncoder("flac");
+  encoder->sample_fmt = AV_SAMPLE_FMT_S16;
   encoder->sample_rate = soundtrack.rate;
   encoder->time_base = {1, soundtrack.rate};
   av_channel_layout_default(&encoder->ch_layout, soundtrack.channels);
@@ -124,12 +125,10 @@ Owned<AVFrame> SoundFrame(const AVCodecContext& encoder, const Soundtrack& sound
   frame->nb_samples = count;
   frame->pts = first;
   Check(av_frame_get_buffer(frame.get(), 0), "allocate samples");
-  for (int channel = 0; channel < soundtrack.channels; ++channel) {
-    auto* plane = reinterpret_cast<int16_t*>(frame->data[channel]);
-    for (int i = 0; i < count; ++i) {
-      const size_t at = (first + i) * soundtrack.channels + channel;
-      plane[i] = at < soundtrack.samples.size() ? soundtrack.samples[at] : 0;
-    }
+  auto* samples = reinterpret_cast<int16_t*>(frame->data[0]);
+  for (int i = 0; i < count * soundtrack.channels; ++i) {
+    const size_t at = first * soundtrack.channels + i;
+    samples[i] = at < soundtrack.samples.size() ? soundtrack.samples[at] : 0;
   }
   return frame;
 }

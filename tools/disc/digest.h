@@ -1,11 +1,11 @@
-// SHA-256, from which the cache's keys are made.
+// A 128-bit hash, from which the cache's keys are made.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-struct AVSHA;
+struct AVMurMur3;
 
 namespace disc {
 
@@ -18,7 +18,7 @@ class Digest {
   std::string Finish();
 
  private:
-  std::unique_ptr<AVSHA, void (*)(void*)> m_sha;
+  std::unique_ptr<AVMurMur3, void (*)(void*)> m_state;
 };
 
 }  // namespace disc
