@@ -5,7 +5,7 @@ local PATIENCE = 30
 
 function play(options, player)
   if not player then options, player = {}, options end
-  local ok, result, stderr = run_game(player, options.ends, options.allow_reports)
+  local ok, result, stderr = run_game(player, options.ends, options.allow_reports, options.quiet)
   if not ok then error("this run of the game failed", 2) end
   return result, stderr
 end

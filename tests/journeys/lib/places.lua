@@ -34,6 +34,11 @@ local STEPS = {
 
 local places = {}
 
+-- Between runs. However badly a journey disturbs the dance, it then leads to the initials.
+function places.lower_high_scores()
+  write_disc("Songs.lua", read_disc("Songs.lua") .. "\nfor _, s in ipairs(Songs) do s.HighScoresWII = { 3, 2, 1 } end")
+end
+
 function places.names()
   local names = {}
   for i, step in ipairs(STEPS) do names[i] = step[1] end

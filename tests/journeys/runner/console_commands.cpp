@@ -19,6 +19,12 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 960;
 
@@ -86,7 +92,8 @@ int Usage(lua_State* L) {
   SetNumber(L, "heap_bytes_free", heapBytesFree);
   SetNumber(L, "textures", TextureManager::GetState());
   SetNumber(L, "files", static_cast<double>(std::distance(descriptors, {})));
-  SetNumber(L, "megabytes", ResidentMegabytes());
+  // The address sanitizer keeps freed memory back on purpose.
+  if (!kSanitized) SetNumber(L, "megabytes", ResidentMegabytes());
   return 1;
 }
 

@@ -116,7 +116,8 @@ int RunInChild(lua_State* L) {
   int status = -1;
   waitpid(child, &status, 0);
   const std::string printed = test::ReadFile(StderrFile());
-  std::cerr << printed;
+  const bool quiet = lua_toboolean(L, 4);
+  if (status != 0 || !quiet) std::cerr << printed;
   if (WIFSIGNALED(status)) std::cerr << "The game died of signal " << WTERMSIG(status) << '\n';
 
   lua_pushboolean(L, status == 0);
