@@ -57,10 +57,10 @@ bool ArchivedDrive::Find(const char* name) {
       continue;
     }
     // Damage ends the archive early: what is stored before it can still be found.
+    if (header == Header::kDamaged) QOR_REPORT("%s is damaged", m_archiveName);
     Rewind();
     if (reopened) {
-      QOR_REPORT("!bReopened: %s is not in %s%s", name, m_archiveName,
-                 header == Header::kDamaged ? " (damaged)" : "");
+      QOR_REPORT("!bReopened: %s is not in %s", name, m_archiveName);
       return false;
     }
     reopened = true;

@@ -47,6 +47,8 @@ TEST_F(ArchiveTest, MissingOrDamagedEntryIsReportedAndTheRestStillReads) {
     EXPECT_EQ(Contents("wanted"), "");
     EXPECT_EQ(test::TakeReports("wanted is not in arc2_wii.bin"), 1);
     EXPECT_EQ(Contents("second"), "d");
+    const bool damaged = ending.find("wanted") != std::string::npos;
+    EXPECT_EQ(test::TakeReports("arc2_wii.bin is damaged") > 0, damaged);
   }
 }
 

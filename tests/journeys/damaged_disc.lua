@@ -26,10 +26,13 @@ end
 for _, name in ipairs(#arg > 0 and arg or CUTS) do
   local whole = assert(read_disc(name), name)
   for _, share in ipairs({ 0.5, 0.002 }) do
-    write_disc(name, whole:sub(1, math.max(10, math.floor(#whole * share))))
+    local cut = whole:sub(1, math.max(10, math.floor(#whole * share)))
+    write_disc(name, cut)
     local reached, stderr = play({ allow_reports = true, quiet = true }, blunder_on)
     print(("%s cut to %g: reached %s"):format(name, share, reached))
-    assert(stderr:find(name:match("[^/]+$"), 1, true), name .. " was not named on stderr")
+    -- A script that is cut between two statements is still a script.
+    local still_valid = name:find("%.lua$") and loadstring(cut)
+    assert(still_valid or stderr:find(name:match("[^/]+$"), 1, true), name .. " was not named on stderr")
   end
   restore_disc()
 end

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -97,14 +98,30 @@ int Usage(lua_State* L) {
   return 1;
 }
 
+double ProcessorSeconds(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return Seconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec))
+      .count();
+}
+
+int Counters(lua_State* L) {
+  lua_newtable(L);
+  SetNumber(L, "time", Seconds(platform::Now()).count());
+  SetNumber(L, "retraces", static_cast<double>(platform::RetraceCount()));
+  SetNumber(L, "missed", static_cast<double>(platform::MissedRetraces()));
+  SetNumber(L, "cpu", ProcessorSeconds(CLOCK_PROCESS_CPUTIME_ID));
+  SetNumber(L, "console_cpu", ProcessorSeconds(CLOCK_THREAD_CPUTIME_ID));
+  return 1;
+}
+
 }  // namespace
 
 void AddConsoleCommands(lua_State* L) {
   static constexpr luaL_Reg kCommands[] = {
-      {"power", Power},      {"reset", Reset},
-      {"set_disc", SetDisc}, {"slow_disc", SlowDisc},
-      {"now", Now},          {"screenshot", Screenshot},
-      {"usage", Usage},      {"fill_flash", FillFlash},
+      {"power", Power},        {"reset", Reset},       {"set_disc", SetDisc},
+      {"slow_disc", SlowDisc}, {"now", Now},           {"screenshot", Screenshot},
+      {"usage", Usage},        {"counters", Counters}, {"fill_flash", FillFlash},
   };
   AddCommands(L, kCommands);
 }

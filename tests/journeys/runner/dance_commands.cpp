@@ -52,6 +52,7 @@ int DanceState(lua_State* L) {
   SetNumber(L, "video_time", dance->GetVideoTime());
   SetNumber(L, "step_time", dance->GetStepDataTime());
   SetNumber(L, "score", scores.m_iScore);
+  SetNumber(L, "hits", scores.m_nHits);
   SetNumber(L, "longest_combo", scores.GetLongestCombo());
   SetNumber(L, "timing", scores.GetAverageHitDelta());
   return 1;

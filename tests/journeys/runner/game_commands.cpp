@@ -68,6 +68,11 @@ int Message(lua_State* L) {
   return 1;
 }
 
+int Loaded(lua_State* L) {
+  lua_pushboolean(L, !LoadingManager::IsRunning() || LoadingManager::IsWaiting());
+  return 1;
+}
+
 int Busy(lua_State* L) {
   lua_pushboolean(L, g_FE && !LoadingManager::IsRunning() &&
                          (g_FE->GetTransitioning() || g_FE->GetTransition().IsStarted()));
@@ -167,6 +172,7 @@ void AddGameCommands(lua_State* L) {
       {"screen", Screen},
       {"message", Message},
       {"busy", Busy},
+      {"loaded", Loaded},
       {"menu", Menu},
       {"setup", Setup},
       {"result", Result},

@@ -15,6 +15,7 @@ struct Settings {
   std::filesystem::path saveDir;
   std::filesystem::path screenshotDir;  // Empty when no screenshots are wanted.
   std::filesystem::path scratchDir;
+  bool desktop = false;  // In a real window and in real time, for the benchmarks.
 };
 extern Settings g_settings;
 

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 using journey::g_settings;
 
 constexpr char kUsage[] =
-    "Usage: journey SCRIPT [--disc DIR] [--save-dir DIR] [--screenshots DIR] [ARGUMENT...]\n";
+    "Usage: journey SCRIPT [--disc DIR] [--save-dir DIR] [--screenshots DIR] [--desktop] "
+    "[ARGUMENT...]\n";
 
 // Gives what is left: the script and its own arguments.
 std::vector<std::string> TakeOptions(int argc, char** argv) {
@@ -30,6 +31,8 @@ std::vector<std::string> TakeOptions(int argc, char** argv) {
                                                   : nullptr;
     if (setting && i + 1 < argc) {
       *setting = argv[++i];
+    } else if (word == "--desktop") {
+      g_settings.desktop = true;
     } else {
       rest.push_back(word);
     }

@@ -14,6 +14,7 @@
 
 #include "engine/app/app.h"
 #include "platform/console.h"
+#include "platform/desktop.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/support/paths.h"
 #include "tests/support/reports.h"
@@ -64,7 +65,9 @@ class Player {
     lua_getfield(m_main, -1, "traceback");
     lua_pushthread(m_thread);
     lua_xmove(m_thread, m_main, 1);
-    lua_pushstring(m_main, lua_gettop(m_thread) > 0 && lua_isstring(m_thread, -1) ? lua_tostring(m_thread, -1) : "");
+    lua_pushstring(m_main, lua_gettop(m_thread) > 0 && lua_isstring(m_thread, -1)
+                               ? lua_tostring(m_thread, -1)
+                               : "");
     lua_call(m_main, 2, 1);
     return lua_tostring(m_main, -1);
   }
@@ -82,6 +85,14 @@ void CheckReports(bool allowed) {
   if (!reports.empty() && !allowed) Fail("The game made reports that were not expected.");
 }
 
+platform::Exit SwitchOnAndRun() {
+  const platform::Options options{.discDir = g_settings.disc, .saveDir = g_settings.saveDir};
+  const auto game = [] { glmrMain(0, nullptr); };
+  if (g_settings.desktop) return platform::RunOnDesktop(options, game);
+  platform::SwitchOn(options);
+  return platform::Run(game);
+}
+
 // Arguments: the player, how the game is to end by itself (or nil), whether reports are allowed.
 [[noreturn]] void RunGame(lua_State* L) {
   const std::optional<std::string> expectedExit =
@@ -91,9 +102,8 @@ void CheckReports(bool allowed) {
   static Player player(L);
 
   test::CollectReports();
-  platform::SwitchOn({.discDir = g_settings.disc, .saveDir = g_settings.saveDir});
   platform::OnRetrace(platform::RetracePhase::kScript, [] { player.OnRetrace(); });
-  const std::string exit = kExitNames[static_cast<int>(platform::Run([] { glmrMain(0, nullptr); }))];
+  const std::string exit = kExitNames[static_cast<int>(SwitchOnAndRun())];
 
   const bool asExpected = expectedExit ? *expectedExit == exit || *expectedExit == "any"
                                        : player.Finished() && exit == "power off";
@@ -109,7 +119,8 @@ int RunInChild(lua_State* L) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
-    dup2(open(StderrFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR), STDERR_FILENO);
+    dup2(open(StderrFile().c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR),
+         STDERR_FILENO);
     RunGame(L);
   }
 
