@@ -74,6 +74,14 @@ float GetStringWidth(const Font& font, const char* text);
 void PrintText(float x, float y, float z, float w, float h, const char* text, const Font& font,
                int flags);
 
+// As a side of a box: too large to wrap anything.
+inline constexpr float kNoWrap = 100.0f;
+
+// Wraps the text to `width`, with each line centred on `centreX`.
+inline void PrintCentred(float centreX, float y, float width, const char* text, const Font& font) {
+  PrintText(centreX - width / 2, y, 0.0f, width, kNoWrap, text, font, kCentreX);
+}
+
 // Decodes one character and steps past it. Gives 0, and stays put, at the end of the text and at
 // anything that is not UTF-8.
 uint32_t GetNextCharacter(const char** text);

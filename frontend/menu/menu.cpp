@@ -16,6 +16,7 @@ using qorIO::Pad;
 
 constexpr float DURATION = 0.25f;  // Seconds that a slide takes.
 constexpr float kAtRest = 0.001f;
+constexpr float kRepeatStart = 0.75f;
 constexpr float kBackwards = -1.0f;
 constexpr float kForwards = 1.0f;
 
@@ -23,6 +24,17 @@ constexpr float kForwards = 1.0f;
 
 bool Offscreen(const qorMath::AABBox& box) {
   return box.min.y > 1.0f || box.min.x > 1.0f || box.max.y < 0.0f || box.max.x < 0.0f;
+}
+
+void StartCarouselRepeat(Pad& pad, float rate) {
+  pad.m_bAutoRepeat = true;
+  pad.SetAutoRepeatStart(kRepeatStart);
+  pad.SetAutoRepeatRate(rate);
+}
+
+void StopCarouselRepeat(Pad& pad) {
+  pad.m_bAutoRepeat = false;
+  pad.ResetAutoRepeatVariables();
 }
 
 void MenuItem::Append(MenuItem* item) {

@@ -13,6 +13,10 @@ inline constexpr qorMath::AABBox kWholeScreen{0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f
 
 bool Offscreen(const qorMath::AABBox& box);
 
+// While a carousel is up, a held button keeps it turning.
+void StartCarouselRepeat(qorIO::Pad& pad, float rate);
+void StopCarouselRepeat(qorIO::Pad& pad);
+
 class MenuItem {
  public:
   MenuItem() = default;

@@ -4,7 +4,6 @@
 #include "frontend/frontend.h"
 #include "frontend/menu/menu_renderers.h"
 #include "frontend/screens/layers/movie_screen.h"
-#include "media/sound/music_manager.h"
 
 namespace Frontend {
 namespace {
@@ -16,9 +15,7 @@ constexpr uint32_t kProfilerColour = 0xff00;
 void MenuScreen::OnEnter() {
   Screen::OnEnter();
   m_menu.m_bEnabled = false;
-  if (m_fe.m_gameData.m_status.m_inDance) return;
-  MusicManager::loadMusic();
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  if (!m_fe.m_gameData.m_status.m_inDance) RequestMusicAndBackground();
 }
 
 void MenuScreen::OnEndTransition() {
@@ -27,9 +24,7 @@ void MenuScreen::OnEndTransition() {
 }
 
 void MenuScreen::OnExit() {
-  if (!m_fe.m_gameData.m_status.m_inDance) {
-    m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
-  }
+  if (!m_fe.m_gameData.m_status.m_inDance) Background().UnLoadBackGround();
   Screen::OnExit();
 }
 

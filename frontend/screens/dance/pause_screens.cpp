@@ -79,7 +79,7 @@ void PauseScreen::HandleSelection(ScreenSlot* slot) {
   if (m_menu.m_pCurrent == &m_quit) {
     SetAlertOn();
   } else if (QOR_ASSERT(m_optionsScreen)) {
-    slot->SwapTo(m_optionsScreen, true, true);
+    slot->SwapTo(m_optionsScreen);
   }
 }
 

@@ -6,7 +6,9 @@
 #include "engine/text/language.h"
 #include "engine/util/text.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/layers/movie_screen.h"
 #include "media/sound/dance_sound.h"
+#include "media/sound/music_manager.h"
 
 namespace Frontend {
 namespace {
@@ -15,8 +17,6 @@ constexpr float kMarginPixels = 20.0f;
 // A prompt's picture sits a little higher than its text would.
 constexpr float OFF_X = 0.0f;
 constexpr float OFF_Y = -0.01f;
-// A text box too large to wrap anything.
-constexpr float kNoWrap = 100.0f;
 
 static_assert(kNoPrompt == Language::kNumberOfEntries);
 
@@ -36,6 +36,7 @@ constexpr PromptPicture kPromptPictures[] = {
 };
 
 void PrintPrompt(float x, const char* text, const QorFont::Font& font) {
+  using QorFont::kNoWrap;
   QorFont::PrintText(x, SELECT_AND_BACK_Y, 0.0f, kNoWrap, kNoWrap, text, font, QorFont::kAlignLeft);
 }
 
@@ -56,9 +57,16 @@ void Screen::Update(ScreenSlot* slot) {
 void Screen::GoBack(ScreenSlot* slot) {
   using qorIO::Pad;
   if (m_back && m_fe.GetController(0)->IsPressed(Pad::kButtonB, Pad::kOnlyThisButton)) {
-    slot->SwapTo(m_back, false, true);
+    slot->SwapTo(m_back, ScreenSlot::kBackward);
     DanceSound::play(DanceSound::FE_Back);
   }
+}
+
+MovieScreen& Screen::Background() const { return *m_fe.m_screenSystem.GetBackgroundMovie(); }
+
+void Screen::RequestMusicAndBackground() const {
+  MusicManager::loadMusic();
+  Background().LoadBackGround();
 }
 
 void Screen::Render() {

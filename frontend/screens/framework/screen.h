@@ -7,6 +7,7 @@
 namespace Frontend {
 
 class Frontend;
+class MovieScreen;
 class ScreenSlot;
 
 inline constexpr float SELECT_AND_BACK_X = 0.18f;
@@ -53,6 +54,11 @@ class Screen {
 
  protected:
   void GoBack(ScreenSlot* slot);
+
+  // The layer with the video behind the menus.
+  MovieScreen& Background() const;
+  // Loads the music unless it is there already; the video follows at its layer's next update.
+  void RequestMusicAndBackground() const;
 
   void RenderTitleSprite(uint32_t tex) const;
   void RenderPaddles() const;

@@ -32,14 +32,14 @@ void ScreenSlot::SwapTo(Screen* screen, bool forward, bool playSound) {
 
 void ScreenSlot::SnapTo(Screen* screen) {
   if (!screen) return;
-  SwapTo(screen, true, true);
+  SwapTo(screen);
   EndChange();
   if (m_active) m_active->OnEndTransition();
 }
 
 void ScreenSlot::Clear() {
   if (!m_active) return;
-  BeginChange(nullptr, true, true);
+  BeginChange(nullptr, kForward, /*playSound=*/true);
   EndChange();
 }
 

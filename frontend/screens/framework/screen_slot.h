@@ -13,11 +13,15 @@ extern bool mTransitionSoundEnabled;
 
 class ScreenSlot {
  public:
+  // A forward wipe runs from right to left.
+  static constexpr bool kForward = true;
+  static constexpr bool kBackward = false;
+
   void Update();
   void Render();
 
-  // Dropped while a change is running. A forward wipe runs from right to left.
-  void SwapTo(Screen* screen, bool forward, bool playSound);
+  // Dropped while a change is running.
+  void SwapTo(Screen* screen, bool forward = kForward, bool playSound = true);
   // Changes without a wipe. While a change is running it only finishes that change.
   void SnapTo(Screen* screen);
   // Always leaves the slot empty.

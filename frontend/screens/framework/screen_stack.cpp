@@ -44,7 +44,7 @@ void ScreenStack::TellEveryScreen(void (Screen::*event)()) {
 void ScreenStack::AddLayer(Screen* screen) {
   const int startDepth = Depth();
   const int layer = NextFreeLayer();
-  if (layer < LAYERS) m_slots[layer].SwapTo(screen, true, true);
+  if (layer < LAYERS) m_slots[layer].SwapTo(screen);
   const int endDepth = Depth();
   QOR_ASSERT(endDepth == startDepth + 1);
 }

@@ -115,7 +115,11 @@ void TransitionDeparture::Start(Screen* target) {
 }
 
 bool TransitionDeparture::SnapWhenBlack(ScreenSlot* slot) {
-  if (!m_leaving || !m_fe.GetTransition().FinishedFade()) return false;
+  if (!m_leaving) return false;
+  TransitionScreen& transition = m_fe.GetTransition();
+  // The picture may still have been fading back in at Start, and then no new fade could begin.
+  transition.StartTransition();
+  if (!transition.FinishedFade()) return false;
   slot->SnapTo(m_target);
   return true;
 }

@@ -74,7 +74,7 @@ class TransitionDeparture {
   explicit TransitionDeparture(Frontend& fe) : m_fe(fe) {}
 
   void Reset() { m_leaving = false; }
-  // Starts the fade to black.
+  // Starts the fade to black, once any fade back in is over.
   void Start(Screen* target);
   // From Start until the next Reset.
   bool IsLeaving() const { return m_leaving; }

@@ -6,6 +6,7 @@
 #include "engine/text/language.h"
 #include "engine/time/timer.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/loading/loading_manager.h"
 
 namespace Frontend {
 namespace {
@@ -111,6 +112,13 @@ void PadRemovedScreen::TestForNunchuks() {
   }
 }
 
+// A wipe, a fade and a load all keep a button from being pressed, and an alert would stop each of
+// them from ending.
+bool PadRemovedScreen::CanBeAnswered() const {
+  return !m_fe.GetTransitioning() && !m_fe.GetTransition().IsStarted() &&
+         !LoadingManager::IsRunning();
+}
+
 void PadRemovedScreen::TestBatteries() {
   if (m_batteryQuery == kQueryIdle) {
     const bool connected = m_fe.GetController(0)->IsConnected();
@@ -118,7 +126,7 @@ void PadRemovedScreen::TestBatteries() {
     if (m_fBatteryTimer >= kBatteryPeriod) QueryBattery(kQueryPlayer1, 0);
     return;
   }
-  if (ms_bWaitingOnCallback) return;
+  if (ms_bWaitingOnCallback || !CanBeAnswered()) return;
 
   const int player = m_batteryQuery == kQueryPlayer1 ? 0 : 1;
   if (BatteryNewlyEmpty(player)) {

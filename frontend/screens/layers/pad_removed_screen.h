@@ -38,6 +38,7 @@ class PadRemovedScreen : public MessageBox {
   void TestBatteries();
 
   int NumPlayers() const;
+  bool CanBeAnswered() const;
   bool RemoteGoneTooLong(int player);
   void QueryBattery(BatteryQuery query, int player);
   // Takes in the answer to a query, and tells whether the player needs warning.

@@ -34,9 +34,8 @@ void PrintPulsing(const char* text, float y, float phase, int leastAlpha) {
   const auto range = static_cast<float>(0xFF - leastAlpha);
   const int alpha = leastAlpha + std::abs(static_cast<int>(range * phase));
   qorSetBlendmode(Blend::kAlpha);
-  QorFont::PrintText(0.0f, y, 0.0f, 1.0f, 1.0f, text,
-                     QorFont::Font(kPromptSize, WithAlphaByte(kOpaqueWhite, alpha)),
-                     QorFont::kCentreX);
+  QorFont::PrintCentred(0.5f, y, 1.0f, text,
+                        QorFont::Font(kPromptSize, WithAlphaByte(kOpaqueWhite, alpha)));
 }
 
 bool PressesA(int player) {

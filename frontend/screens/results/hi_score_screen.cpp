@@ -13,7 +13,6 @@
 #include "frontend/screens/layers/movie_screen.h"
 #include "frontend/screens/save_result.h"
 #include "media/sound/dance_sound.h"
-#include "media/sound/music_manager.h"
 
 namespace Frontend {
 namespace {
@@ -21,7 +20,6 @@ namespace {
 using HighScores::kNumInitials;
 using qorIO::Pad;
 
-constexpr float kAutoRepeatStart = 0.75f;
 constexpr float kAutoRepeatRate = 0.35f;
 
 constexpr qorMath::AABBox kCarouselBox{0.13f, 0.35f, 0.0f, 0.33f, 0.65f, 0.0f};
@@ -139,27 +137,21 @@ Screen* HiScoreScreen::ScreenToRun() {
 void HiScoreScreen::OnEnter() {
   m_arrival.Reset();
   PointerSetState(PointerStateFor(m_GameData.m_input.m_players, Controller()));
-  Pad* pad = m_fe.GetController(Controller());
-  pad->m_bAutoRepeat = true;
-  pad->SetAutoRepeatStart(kAutoRepeatStart);
-  pad->SetAutoRepeatRate(kAutoRepeatRate);
+  StartCarouselRepeat(*m_fe.GetController(Controller()), kAutoRepeatRate);
 
   const bool recorded = m_Profile.m_highScores.GetPlayerInitials(Player(), m_Letters);
   m_iCursor = recorded ? kNumInitials : 0;
 
   DanceSound::playParameter(DanceSound::Crowd_Completion, "time", 1.0f);
-  MusicManager::loadMusic();
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  RequestMusicAndBackground();
   m_bLeaving = false;
   m_departure.Reset();
 }
 
 void HiScoreScreen::OnExit() {
-  m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
+  Background().UnLoadBackGround();
   if (TwoControllers()) PointerSetState(kPointerBothPlayer1Active);
-  Pad* pad = m_fe.GetController(Controller());
-  pad->m_bAutoRepeat = false;
-  pad->ResetAutoRepeatVariables();
+  StopCarouselRepeat(*m_fe.GetController(Controller()));
   qorParticleMgr::KillAllOfType("celebrate");
   m_bFadeOut = false;
 }
@@ -169,7 +161,7 @@ void HiScoreScreen::Update(ScreenSlot* slot) {
   if (m_departure.IsLeaving()) {
     m_departure.SnapWhenBlack(slot);
   } else if (m_bLeaving) {
-    slot->SwapTo(m_next, true, true);
+    slot->SwapTo(m_next);
   } else if (m_fe.GetTransition().IsStarted()) {
     return;
   } else if (m_bSavePrompted) {

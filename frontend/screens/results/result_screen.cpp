@@ -42,7 +42,6 @@ constexpr float kScoreTop = 0.35f;
 constexpr float kVersusScoreTop = 0.55f;
 constexpr float kLabelInset = 0.05f;
 constexpr float kNumberInset = 0.15f;
-constexpr float kTextBoxHeight = 0.2f;
 
 // The panels fade in with the last step of the judges' sequence.
 uint32_t PanelColour() {
@@ -52,8 +51,7 @@ uint32_t PanelColour() {
 }
 
 void PrintCentred(float centreX, float y, float width, const char* text, uint32_t colour) {
-  QorFont::PrintText(centreX - width / 2, y, 0.0f, width, kTextBoxHeight, text,
-                     QorFont::Font(kTextSize, colour), QorFont::kCentreX);
+  QorFont::PrintCentred(centreX, y, width, text, QorFont::Font(kTextSize, colour));
 }
 
 void RenderTitlePanel(float top, int stringId, uint32_t colour) {
@@ -95,23 +93,21 @@ void ResultScreen::SetMode(Mode mode) {
 
 void ResultScreen::OnEnter() {
   const ScopedLoadingScreen loading;
-  MusicManager::loadMusic();
+  RequestMusicAndBackground();
   MusicManager::fadeIn(kMusicFadeSeconds);
-  MovieScreen* background = m_fe.m_screenSystem.GetBackgroundMovie();
-  background->LoadBackGround();
-  background->Update(nullptr);
+  Background().Update(nullptr);
   m_judged = m_records.GetScoreData();
   m_arrival.Reset();
 }
 
 void ResultScreen::OnExit() {
-  m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
+  Background().UnLoadBackGround();
   CrowdManager::stopBackgroundSound();
 }
 
 void ResultScreen::Update(ScreenSlot* slot) {
   if (m_arrival.Update() && m_fe.GetController(0)->IsPressed(Pad::kButtonA, Pad::kOnlyThisButton)) {
-    slot->SwapTo(m_next, true, true);
+    slot->SwapTo(m_next);
   }
   JudgeScores::Update();
 }
@@ -164,7 +160,8 @@ void ResultScreen::RenderVersus(uint32_t panelColour) const {
 }
 
 void ResultScreen::RenderVerdict(uint32_t panelColour) const {
-  RenderTitlePanel(kVerdictTop, m_output.m_completed ? Strings::kDancePassed : Strings::kDanceFailed,
+  RenderTitlePanel(kVerdictTop,
+                   m_output.m_completed ? Strings::kDancePassed : Strings::kDanceFailed,
                    panelColour);
 }
 

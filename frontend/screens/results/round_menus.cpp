@@ -57,7 +57,7 @@ void RoundMenuScreen::Update(ScreenSlot* slot) {
   if (m_menu.IsSelected()) Choose(m_menu.m_pCurrent);
   const Action action = std::exchange(m_confirmed, Action::kNone);
   if (action == Action::kDance) m_departure.Start(m_danceTarget);
-  if (action == Action::kQuit) slot->SwapTo(m_quitTarget, true, true);
+  if (action == Action::kQuit) slot->SwapTo(m_quitTarget);
 }
 
 void RoundMenuScreen::UpdateMenu(ScreenSlot* slot) {

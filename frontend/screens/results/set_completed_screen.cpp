@@ -29,8 +29,7 @@ constexpr float kDetailSize = 35.0f;
 bool mVOplayed = false;
 
 void PrintMessage(float y, float size, const char* text) {
-  QorFont::PrintText(0.5f - kMessageWidth / 2, y, 0.0f, kMessageWidth, 1.0f, text,
-                     QorFont::Font(size), QorFont::kCentreX);
+  QorFont::PrintCentred(0.5f, y, kMessageWidth, text, QorFont::Font(size));
 }
 
 }  // namespace
@@ -42,9 +41,7 @@ ProfileUnlocks& SetCompletedScreen::Unlocks() const {
   return m_fe.m_profile.Unlocks(m_gameIn.m_professional);
 }
 
-int SetCompletedScreen::Trophy() const {
-  return m_fe.m_screenSystem.GetBackgroundMovie()->GetTrophyVideo();
-}
+int SetCompletedScreen::Trophy() const { return Background().GetTrophyVideo(); }
 
 void SetCompletedScreen::OnEnter() {
   m_departure.Reset();
@@ -57,7 +54,7 @@ void SetCompletedScreen::OnEnter() {
   ScreenSlot::enableTransitionSounds();
   m_voFrames = 0;
   mVOplayed = false;
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  Background().LoadBackGround();
 }
 
 void SetCompletedScreen::RecordCompletion() {

@@ -12,7 +12,6 @@
 #include "frontend/screens/layers/movie_screen.h"
 #include "frontend/screens/results/hi_score_screen.h"
 #include "media/sound/dance_sound.h"
-#include "media/sound/music_manager.h"
 
 namespace Frontend {
 namespace {
@@ -32,7 +31,8 @@ constexpr Statistic kStatistics[] = {
     {Strings::kStatGestures, true,
      [](const ScoreData& r) { return Percent(r.m_gesturePerformance); }},
     {Strings::kStatPerfect, true, [](const ScoreData& r) { return Percent(r.m_perfectHit); }},
-    {Strings::kStatMultiplier, false, [](const ScoreData& r) { return r.m_highestComboMultiplier; }},
+    {Strings::kStatMultiplier, false,
+     [](const ScoreData& r) { return r.m_highestComboMultiplier; }},
     {Strings::kStatCombo, false, [](const ScoreData& r) { return r.m_longestCombo; }},
 };
 constexpr int kAllShown = std::size(kStatistics);
@@ -136,14 +136,13 @@ void StatsScreen::SetPlayers(int players, ResultRecords::Selector selector) {
 }
 
 void StatsScreen::OnEnter() {
-  MusicManager::loadMusic();
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  RequestMusicAndBackground();
   m_departure.Reset();
   StartStage(0, kFirstLineHeadStart);
 }
 
 void StatsScreen::OnExit() {
-  m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
+  Background().UnLoadBackGround();
   PointerSetState(PointerStateFor(m_fe.m_gameData.m_input.m_players));
 }
 
@@ -176,14 +175,15 @@ void StatsScreen::SwapToNext(ScreenSlot* slot) {
   const bool endsSet = afterHighscore == m_targets.setCompleted;
 
   if (m_targets.firstHiScore) {
-    HiScoreScreen* last = m_targets.secondHiScore ? m_targets.secondHiScore : m_targets.firstHiScore;
+    HiScoreScreen* last =
+        m_targets.secondHiScore ? m_targets.secondHiScore : m_targets.firstHiScore;
     last->SetNext(afterHighscore);
     last->SetFadeOut(endsSet);
     m_departure.Start(m_targets.firstHiScore);
   } else if (endsSet) {
     m_departure.Start(afterHighscore);
   } else {
-    slot->SwapTo(afterHighscore, true, true);
+    slot->SwapTo(afterHighscore);
   }
 }
 
@@ -220,8 +220,8 @@ void StatsScreen::RenderSong() {
 
   char title[kTextLength];
   FormatText(title, "\"%s\"", song->m_name);
-  QorFont::PrintText(0.5f - SONG_TITLE_W / 2, bottom + SONG_TITLE_GAP, 0.0f, SONG_TITLE_W, 1.0f,
-                     title, QorFont::Font(kTextSize, YELLOW), QorFont::kCentreX);
+  QorFont::PrintCentred(0.5f, bottom + SONG_TITLE_GAP, SONG_TITLE_W, title,
+                        QorFont::Font(kTextSize, YELLOW));
 }
 
 bool StatsScreen::RenderLine(int stage) const {

@@ -7,12 +7,10 @@
 #include "frontend/menu/pointer.h"
 #include "frontend/screens/layers/movie_screen.h"
 #include "frontend/screens/loading/loading_manager.h"
-#include "media/sound/music_manager.h"
 
 namespace Frontend {
 namespace {
 
-constexpr float kRepeatStart = 0.75f;
 constexpr qorMath::vector3 kArrowOffset{0.0f, 0.2f};
 
 }  // namespace
@@ -26,29 +24,22 @@ void CarouselScreen::OnEnter() {
   // A dance may have left the pointers off, or player 2's in charge.
   PointerSetState(PointerStateFor(m_fe.m_gameData.m_input.m_players));
 
-  qorIO::Pad* pad = m_fe.GetController(0);
-  pad->m_bAutoRepeat = true;
-  pad->SetAutoRepeatStart(kRepeatStart);
-  pad->SetAutoRepeatRate(m_layout.repeatRate);
+  StartCarouselRepeat(*m_fe.GetController(0), m_layout.repeatRate);
 
   LoadMusicAndBackground();
 }
 
 void CarouselScreen::LoadMusicAndBackground() {
-  MovieScreen* background = m_fe.m_screenSystem.GetBackgroundMovie();
   std::optional<ScopedLoadingScreen> loading;
-  if (!LoadingManager::IsRunning() && !background->IsLoaded()) loading.emplace();
-  MusicManager::loadMusic();
-  background->LoadBackGround();
+  if (!LoadingManager::IsRunning() && !Background().IsLoaded()) loading.emplace();
+  RequestMusicAndBackground();
   // The layer would act on the request later in the frame, when the loading screen has gone.
-  background->Update(nullptr);
+  Background().Update(nullptr);
 }
 
 void CarouselScreen::OnExit() {
-  m_fe.m_screenSystem.GetBackgroundMovie()->UnLoadBackGround();
-  qorIO::Pad* pad = m_fe.GetController(0);
-  pad->m_bAutoRepeat = false;
-  pad->ResetAutoRepeatVariables();
+  Background().UnLoadBackGround();
+  StopCarouselRepeat(*m_fe.GetController(0));
 }
 
 CircleMenuRenderer CarouselScreen::MakeRenderer() const {

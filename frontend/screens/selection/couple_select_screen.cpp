@@ -63,7 +63,7 @@ void CharacterSelectScreen::HandleSelection(ScreenSlot* slot) {
   if (!QOR_ASSERT(pair)) return;
   m_fe.m_volatileData.m_singlePlayer.Reset(pair);
   SetGameInputSongFromSinglePlayer(m_fe);
-  slot->SwapTo(m_next, false, true);
+  slot->SwapTo(m_next, ScreenSlot::kBackward);
 }
 
 void CharacterSelectScreen::Render() {

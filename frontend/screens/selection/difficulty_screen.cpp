@@ -92,7 +92,7 @@ void DifficultyScreen::Go(ScreenSlot* slot) {
     MusicManager::fadeOut(kMusicFadeSeconds);
     m_state = State::kFading;
   } else {
-    slot->SwapTo(m_next, true, true);
+    slot->SwapTo(m_next);
     m_state = State::kDone;
   }
   DanceSound::play(DanceSound::FE_Transition);

@@ -48,7 +48,7 @@ void LeadFollowScreen::Update(ScreenSlot* slot) {
   GameInput& input = m_fe.m_gameData.m_input;
   input.m_pair = m_couple.GetPair();
   input.m_male = m_menu.m_pCurrent == &m_leadItem;
-  slot->SwapTo(m_next, true, true);
+  slot->SwapTo(m_next);
 }
 
 void LeadFollowScreen::Render() {

@@ -39,9 +39,9 @@ struct Tile {
   float x, y, w, h;
 };
 constexpr Tile kTiles[TextureSet::kNumMenuBlades] = {
-    {0, 0, 1, 1},       {1, 0, 1, 1},           {2, 0, 1, 1},         {3, 0, 1, 1},
-    {0, 1, 1, 0.5},     {1, 1, 1, 1},           {2, 1, 1, 0.5},       {3, 1, 1, 0.5},
-    {4, 1, 0.5, 0.5},   {0.5, 1.5, 0.5, 0.5},   {2, 1.5, 0.5, 0.5},   {4, 0, 0.5, 1},
+    {0, 0, 1, 1},     {1, 0, 1, 1},         {2, 0, 1, 1},       {3, 0, 1, 1},
+    {0, 1, 1, 0.5},   {1, 1, 1, 1},         {2, 1, 1, 0.5},     {3, 1, 1, 0.5},
+    {4, 1, 0.5, 0.5}, {0.5, 1.5, 0.5, 0.5}, {2, 1.5, 0.5, 0.5}, {4, 0, 0.5, 1},
 };
 
 constexpr float THROB_DURATION = 1.0f;
@@ -50,7 +50,6 @@ constexpr float kThrobDepth = 0.4f;
 constexpr vec2D kLogoCentre = {0.26f, 0.2f};
 constexpr float kTextCentreX = 0.71f;
 constexpr float kModeNameY = 0.13f;
-constexpr float kNeverWraps = 100.0f;
 constexpr float kTagLineY = 0.7f;
 constexpr float kTagLineWidth = 0.4f;
 constexpr float kTagLineSize = 28.0f;
@@ -156,7 +155,7 @@ void MainMenuScreen::HandleSelections(ScreenSlot* slot) {
   input.Reset();
   input.m_regular = mode == kRegularGame;
   input.m_training = mode == kTrainingRoom;
-  slot->SwapTo(m_targets[mode], true, true);
+  slot->SwapTo(m_targets[mode]);
 }
 
 void MainMenuScreen::Render() {
@@ -199,13 +198,13 @@ void MainMenuScreen::RenderSelection() const {
 void MainMenuScreen::RenderModeName() const {
   QorFont::Font font;
   HeadingFont(font);
-  Language::PrintText(kTextCentreX - kNeverWraps / 2.0f, kModeNameY, 0.0f, kNeverWraps, kNeverWraps,
-                      GetModeName(), font, QorFont::kCentreX);
+  QorFont::PrintCentred(kTextCentreX, kModeNameY, QorFont::kNoWrap,
+                        Language::GetString(GetModeName()), font);
 }
 
 void MainMenuScreen::RenderTagLine() const {
-  Language::PrintText(kTextCentreX - kTagLineWidth / 2.0f, kTagLineY, 0.0f, kTagLineWidth, 1.0f,
-                      GetTagLine(), QorFont::Font(kTagLineSize), QorFont::kCentreX);
+  QorFont::PrintCentred(kTextCentreX, kTagLineY, kTagLineWidth, Language::GetString(GetTagLine()),
+                        QorFont::Font(kTagLineSize));
 }
 
 int MainMenuScreen::GetModeName() const { return kModes[CurrentMode()].name; }

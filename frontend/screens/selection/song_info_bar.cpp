@@ -20,7 +20,6 @@ constexpr float Y_GAP = -0.03f;
 constexpr float X_OVER = 0.03f;
 // Between a score and its initials.
 constexpr float GAP = 0.05f;
-constexpr float kNeverWraps = 100.0f;
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void SongSelInfoBar::RenderHighScoreList(const qorMath::AABBox& box) const {
     char score[16];
     FormatText(score, "%6.6d ", record.m_data.m_score);
     QorFont::PrintText(0.0f, y, 0.0f, centre - GAP / 2.0f, h, score, font, QorFont::kAlignRight);
-    QorFont::PrintText(centre + GAP / 2.0f, y, 0.0f, kNeverWraps, h, record.m_initials, font,
+    QorFont::PrintText(centre + GAP / 2.0f, y, 0.0f, QorFont::kNoWrap, h, record.m_initials, font,
                        QorFont::kAlignLeft);
     y += font.NewlineHeight();
   }

@@ -42,7 +42,7 @@ void SongSelectScreen::HandleSelection(ScreenSlot* slot) {
 
   if (m_menu.IsSelected()) {
     m_fe.m_gameData.m_input.m_song = song;
-    slot->SwapTo(m_next, true, true);
+    slot->SwapTo(m_next);
   }
 }
 

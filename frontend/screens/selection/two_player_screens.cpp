@@ -59,7 +59,7 @@ void TwoPlayerChoiceScreen::Start(ScreenSlot* slot) {
   if (!m_fe.GetController(1)) AssignSecondController();
   m_fe.m_padRemoved->m_bTwoPlayerWatch = true;
   PointerSetState(kPointerBothPlayer1Active);
-  slot->SwapTo(m_targets[1], true, true);
+  slot->SwapTo(m_targets[1]);
 }
 
 void TwoPlayerChoiceScreen::AssignSecondController() {
@@ -107,7 +107,7 @@ void VersusCoopScreen::HandleSelection(ScreenSlot* slot) {
   input.m_partner = !versus;
   input.m_regular = !versus;
   if (versus) {
-    slot->SwapTo(m_targets[kVersus], true, true);
+    slot->SwapTo(m_targets[kVersus]);
   } else {
     input.m_players = 2;
     StartWithTwoControllers(slot);
@@ -139,7 +139,7 @@ void AltSimScreen::Update(ScreenSlot* slot) {
   if (m_menu.GetIndex() == kAlternate) {
     // Taking turns is two dances for one.
     input.m_players = 1;
-    slot->SwapTo(m_targets[kAlternate], true, true);
+    slot->SwapTo(m_targets[kAlternate]);
   } else if (!m_fe.m_alerts->IsShown()) {
     input.m_players = 2;
     StartWithTwoControllers(slot);

@@ -27,7 +27,7 @@ void LegalScreen::Render() {
 }
 
 void LegalScreen::OnExit() {
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  Background().LoadBackGround();
   Screen::OnExit();
 }
 

@@ -72,7 +72,7 @@ CreditLine ParseCreditLine(const char* text) {
 
 void CreditsScreen::OnEnter() {
   Screen::OnEnter();
-  m_fe.m_screenSystem.GetBackgroundMovie()->LoadBackGround();
+  Background().LoadBackGround();
   GoToStart();
 }
 
@@ -80,7 +80,8 @@ void CreditsScreen::Update(ScreenSlot* slot) {
   using qorIO::Pad;
   m_scroll += kScrollSpeed * GetPrevFrameTime();
   const Pad* pad = m_fe.GetController(0);
-  if (pad && pad->IsPressed(Pad::kButtonB, Pad::kOnlyThisButton)) slot->SwapTo(m_back, false, true);
+  if (pad && pad->IsPressed(Pad::kButtonB, Pad::kOnlyThisButton))
+    slot->SwapTo(m_back, ScreenSlot::kBackward);
 }
 
 void CreditsScreen::Render() {

@@ -18,7 +18,7 @@ void KeepSavingEnabled(void* profile, qorMC::eMCError /*result*/, int /*value*/)
 
 }  // namespace
 
-void AudioOptionsScreen::Accept(ScreenSlot* slot) { slot->SwapTo(m_returnScreen, true, true); }
+void AudioOptionsScreen::Accept(ScreenSlot* slot) { slot->SwapTo(m_returnScreen); }
 
 OptionsScreen::OptionsScreen(Frontend& fe)
     : MenuScreen(fe),
@@ -41,13 +41,13 @@ void OptionsScreen::Update(ScreenSlot* slot) {
 
   const MenuItem* chosen = m_menu.m_pCurrent;
   if (chosen == &m_audioItem) {
-    slot->SwapTo(&m_audioOptions, true, true);
+    slot->SwapTo(&m_audioOptions);
   } else if (chosen == &m_loadItem) {
     Confirm(Pending::kLoad, Strings::kConfirmLoad);
   } else if (chosen == &m_saveItem) {
     Confirm(Pending::kSave, Strings::kConfirmSave);
   } else {
-    slot->SwapTo(m_credits, true, true);
+    slot->SwapTo(m_credits);
   }
 }
 

@@ -47,7 +47,7 @@ void VolumePage::Update(ScreenSlot* slot) {
   HandleControls(slot);
 }
 
-void VolumePage::WipeBack(ScreenSlot* slot) { slot->SwapTo(m_returnScreen, false, true); }
+void VolumePage::WipeBack(ScreenSlot* slot) { slot->SwapTo(m_returnScreen, ScreenSlot::kBackward); }
 
 void VolumePage::HandleControls(ScreenSlot* slot) {
   const Pad* pad = m_fe.GetController(m_menu.m_iController);
