@@ -116,7 +116,9 @@ BoxTextMenuItem::BoxTextMenuItem(const TextureSet& textures, const char* text)
 }
 
 BoxTextMenuItem::BoxTextMenuItem(const TextureSet& textures, int id)
-    : BoxTextMenuItem(textures, Language::GetString(id)) {}
+    : BoxTextMenuItem(textures, Language::GetString(id)) {
+  QOR_ASSERT_TEXT(m_text.m_text, "m_text");
+}
 
 void BoxTextMenuItem::ConfigureText(TextMenuItem& text) {
   constexpr int kAlignment = QorFont::kCentred | QorFont::kAlignRight | QorFont::kAlignBottom;

@@ -148,13 +148,13 @@ void PointerSetState(ePointerState state) {
   g_PointerState = state;
   if (!QOR_ASSERT_TEXT(IsKnown(state), "false")) return;
 
-  const bool hasActivePointer = GetActivePointer() != kNobody;
   for (int channel = 0; channel < PadManager::GetMaxControllers(); ++channel) {
     Pad* pad = PadManager::GetPad(channel);
-    if (!hasActivePointer) pad->StopRumble();
+    // Only a pointer that is shown is updated, and so comes to the end of its buzz.
+    if (channel >= Rule().shownPointers) pad->StopRumble();
     pad->EnablePointer(channel < Rule().pointingChannels);
   }
-  if (hasActivePointer) {
+  if (GetActivePointer() != kNobody) {
     PointerStartParticles();
   } else {
     PointerKillParticles();

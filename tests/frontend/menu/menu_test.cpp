@@ -1,9 +1,12 @@
 #include <array>
+#include <numeric>
 
 #include "frontend/menu/arrows.h"
 #include "frontend/menu/layout.h"
 #include "frontend/menu/menu_renderers.h"
 #include "frontend/menu/menu_screen.h"
+#include "media/sound/dance_sound.h"
+#include "platform/audio/test_speaker.h"
 #include "tests/support/frontend_test.h"
 
 namespace Frontend {
@@ -177,6 +180,54 @@ TEST_F(Menus, TheDPadTurnsACarouselOneStepInAQuarterOfASecond) {
   EXPECT_FALSE(page.m_menu.m_bFocus);
   EXPECT_EQ(RunUntil([&] { return !page.m_menu.Moving(); }), 14);
   EXPECT_NEAR(Centre(page.BoxOf(4)).y, 0.5f, 1e-5f);
+}
+
+TEST_F(Menus, AHorizontalCarouselCurvesUpwardsAndTurnsWithLeftAndRight) {
+  Carousel& page = Show<Carousel>();
+  page.m_menu.m_bVertical = false;
+  PointAt(0.9f, 0.9f);
+  EXPECT_NEAR(Centre(page.BoxOf(0)).y, 0.5f, 1e-5f);
+  EXPECT_NEAR(Centre(page.BoxOf(1)).x, 0.707f, 1e-3f);
+  EXPECT_NEAR(Centre(page.BoxOf(4)).y, 0.473f, 1e-3f);
+
+  for (const WPADButton button : {kWPADUp, kWPADRight, kWPADRight, kWPADLeft}) Tap(button);
+  RunUntil([&] { return !page.m_menu.Moving(); });
+  EXPECT_NEAR(Centre(page.BoxOf(1)).x, 0.5f, 1e-5f);
+  PointAt(0.707f, 0.473f);
+  EXPECT_EQ(page.m_menu.GetIndex(), 2);
+}
+
+TEST_F(Menus, EachActionHasItsSound) {
+  // Every sound has died away in two seconds, and no two have the same energy.
+  const auto energyOf = [](const std::function<void()>& action) {
+    platform::audio::TakeRecording();
+    action();
+    RunFrames(120);
+    const std::vector<float> heard = platform::audio::TakeRecording();
+    return std::inner_product(heard.begin(), heard.end(), heard.begin(), 0.0);
+  };
+  const auto expectSound = [&](WPADButton button, DanceSound::eDanceSounds sound) {
+    const double expected = energyOf([&] { DanceSound::play(sound); });
+    ASSERT_GT(expected, 0.0);
+    EXPECT_NEAR(energyOf([&] { Tap(button); }), expected, expected / 1000) << sound;
+  };
+  Carousel& page = Show<Carousel>();
+  page.SetBack(&Make<Screen>());
+  ScreenSlot::disableTransitionSounds();
+  platform::audio::StartRecording();
+
+  EXPECT_EQ(energyOf([&] { PointAt(0.5f, 0.5f); }), 0.0);
+  expectSound(kWPADDown, DanceSound::FE_Navigate);
+  expectSound(kWPADA, DanceSound::FE_Select);
+  expectSound(kWPADB, DanceSound::FE_Back);
+
+  TileScreen& column = Show<TileScreen>();
+  column.tiles[2].SetLock(true);
+  PointAt(0.5f, 0.54f);
+  expectSound(kWPADA, DanceSound::FE_Invalid);
+  column.m_menu.m_bDPad = true;
+  PointAt(0.5f, 0.3f);
+  EXPECT_EQ(energyOf([&] { Tap(kWPADUp); }), 0.0) << "there is nothing above the first item";
 }
 
 TEST_F(Menus, MovesStepOverLockedItemsUnlessToldToStop) {

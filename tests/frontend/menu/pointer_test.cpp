@@ -1,7 +1,7 @@
 #include "frontend/menu/pointer.h"
 
-#include "frontend/menu/swipe_effect.h"
 #include "engine/time/timer.h"
+#include "frontend/menu/swipe_effect.h"
 #include "tests/support/frontend_test.h"
 #include "tests/support/screen.h"
 
@@ -71,6 +71,16 @@ TEST_F(Pointer, BuzzesOnceForEachNewObjectAndThenRests) {
   EXPECT_FALSE(buzzesAt(3, 1));
   PointerLockObject(false);
   EXPECT_TRUE(buzzesAt(3, 1));
+}
+
+TEST_F(Pointer, ARemoteThatLosesItsPointerStopsBuzzing) {
+  Remote& second = PlugRemote(1);
+  PointerSetState(kPointerBothPlayer2Active);
+  RunFrames(2);
+  PointerNudge();
+  EXPECT_TRUE(second.rumbling);
+  PointerSetState(kPointerPlayer1);
+  EXPECT_FALSE(second.rumbling);
 }
 
 TEST_F(Pointer, LeavesATrailOnlyWhenItMoves) {

@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "frontend/menu/menu_renderers.h"
 #include "frontend/menu/layout.h"
+#include "frontend/menu/menu_renderers.h"
 #include "frontend/screens/layers/pad_removed_screen.h"
+#include "frontend/screens/loading/loading_manager.h"
 #include "tests/support/frontend_test.h"
 #include "tests/support/screen.h"
 
@@ -111,6 +112,24 @@ TEST_F(ControllerAlertsTest, AnEmptyBatteryIsToldOnceAndNeverInADance) {
   EXPECT_FALSE(ShownAfter(31 * kSecond));
   fe().m_gameData.m_status.m_inDance = false;
   EXPECT_TRUE(ShownAfter(31 * kSecond));
+}
+
+TEST_F(ControllerAlertsTest, ABatteryAlertWaitsForWipesFadesAndLoads) {
+  m_remote->battery = kWPADBatteryEmpty;
+  RunFrames(30 * kSecond - 10);
+  MainSlot().SwapTo(&Make<Frontend::Screen>());
+  ASSERT_FALSE(ShownAfter(40));
+  fe().GetTransition().StartTransition();
+  ASSERT_FALSE(ShownAfter(kSecond));
+  fe().GetTransition().StopTransition();
+  LoadingManager::ClearScreens();
+  LoadingManager::Start();
+  WaitRetraces(5);
+  LoadingManager::End();
+  ASSERT_FALSE(alert().IsShown());
+
+  EXPECT_TRUE(ShownAfter(1));
+  Acknowledge(*m_remote);
 }
 
 TEST_F(ControllerAlertsTest, PlayerTwoGetsAPointerToAnswerTheirBatteryAlert) {

@@ -177,6 +177,18 @@ TEST_F(Framework, ScreensPassThroughTheDarkAndItsVideo) {
   EXPECT_EQ(Look().At(0.5f, 0.5f), test::kBlue);
 }
 
+TEST_F(Framework, AScreenMayLeaveWhileThePictureIsStillFadingBack) {
+  TransitionScreen& transition = fe().GetTransition();
+  transition.StartTransition();
+  RunFrames(30);
+  transition.EndTransition();
+
+  TransitionDeparture departure(fe());
+  departure.Start(&b);
+  RunUntil([&] { return departure.SnapWhenBlack(&MainSlot()); });
+  EXPECT_EQ(Look().Lit(), 0.0f);
+}
+
 struct Prompts : Screen {
   using Screen::RenderBack;
   using Screen::RenderSelect;

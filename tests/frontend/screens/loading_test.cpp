@@ -3,6 +3,7 @@
 #include "engine/app/reset.h"
 #include "engine/gfx/drawing.h"
 #include "engine/io/loader.h"
+#include "frontend/screens/layers/pad_removed_screen.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "frontend/screens/loading/loading_screens.h"
 #include "platform/console.h"
@@ -127,6 +128,29 @@ TEST_F(DanceLoading, WaitsForThePressOfSomeoneWhoIsAboutToDance) {
     }
     EXPECT_NEAR(Seconds() - start, seconds, 0.1f);
   }
+}
+
+TEST_F(DanceLoading, AControllerAlertCoversThePictureAndHoldsItUp) {
+  Frontend::PadRemovedScreen& alert = *fe().m_padRemoved;
+  alert.m_bEnabled = alert.m_bInDance = fe().m_gameData.m_status.m_inDance = true;
+  Rgb edge;
+  After(0.2f, [&] {
+    edge = Screenshot().At(0.02f, 0.5f);
+    m_remote->hasNunchuk = false;
+  });
+  After(2.0f, [&] {
+    EXPECT_TRUE(alert.IsShown());
+    KeepScreenshot("alert_over_loading");
+    EXPECT_NEAR(Screenshot().At(0.02f, 0.5f).b, edge.b / 4, 2) << "dimmed, but still there";
+    m_remote->Tap(kWPADA);
+  });
+  After(2.5f, [this] { m_remote->hasNunchuk = true; });
+  After(3.0f, [this] { m_remote->Tap(kWPADA); });
+
+  const float start = Seconds();
+  { const ScopedLoadingScreen loading(kLoadingGame); }
+  EXPECT_NEAR(Seconds() - start, 3.0f, 0.1f);
+  EXPECT_FALSE(alert.IsShown());
 }
 
 TEST_F(DanceLoading, ATrainingSongHasItsOwnPicture) {
