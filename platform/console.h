@@ -55,10 +55,12 @@ enum class RetracePhase {
   kScript,   // Whatever plays the user's role in a test.
   kDevices,  // Mixer, movies, controllers, screen.
 };
-// Hooks stay for good. Retraces can be missed, so a hook that models time reads Now().
+// Hooks stay for good, and must not wait. Retraces can be missed, so a hook that models time reads
+// Now().
 void OnRetrace(RetracePhase phase, std::function<void()> hook);
 
-// Queues a completion callback, to be delivered inside the next platform call that waits.
+// Queues a completion callback, to be delivered inside the next platform call that waits. No
+// thread runs until it has returned, even if it waits for the disc or the retrace.
 void Post(std::function<void()> completion);
 // Delivers completions and lets other threads run, like OSYieldThread, but never idles.
 void Poll();

@@ -19,7 +19,6 @@ float g_HomeMenuDeadTimer = 0.0f;
 namespace {
 
 constexpr uint32_t kStackSize = 4096;
-constexpr float kSecondsPerMicrosecond = 0.000001f;
 constexpr float kRequestLife = 0.3f;
 constexpr float kDeadTime = 1.0f;
 
@@ -59,9 +58,7 @@ void CreatePadThread() {
 }
 
 void UpdatePadThread(void* /*unused*/) {
-  const uint32_t now = GetCurrentTime();
-  const float dt = static_cast<float>(now - g_LastTime) * kSecondsPerMicrosecond;
-  g_LastTime = now;
+  const float dt = LapSeconds(g_LastTime);
   qorIO::PadManager::Update(dt);
 
   if (g_HomeMenuDeadTimer > 0.0f) {

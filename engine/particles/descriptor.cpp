@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kLargestInteger = 1e9f;
-
 // From the four keys that start with `prefix`.
 uint32_t ColourFields(LuaWrapper& lua, const char* prefix) {
   uint32_t colour = 0;
@@ -51,9 +49,7 @@ int PushParticleEffects(LuaWrapper& lua) {
 }
 
 int IntegerField(LuaWrapper& lua, const char* key, int fallback) {
-  if (!lua.FieldExists(key)) return fallback;
-  const float number = lua.GetNumberField(key);
-  return std::abs(number) < kLargestInteger ? static_cast<int>(number) : fallback;
+  return lua.FieldExists(key) ? qorMath::ToInt(lua.GetNumberField(key)) : fallback;
 }
 
 void StringField(LuaWrapper& lua, const char* key, const char** out, const char* fallback) {

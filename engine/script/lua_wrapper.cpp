@@ -73,8 +73,12 @@ void LuaWrapper::LoadBuffer(const char* text, size_t length, const char* name) {
 
 bool LuaWrapper::TableOnTop() const { return lua_gettop(L) > 0 && lua_istable(L, -1); }
 
+bool LuaWrapper::RequireTable() const {
+  return QOR_ASSERT_TEXT(TableOnTop(), "lua_type(L, -1) == LUA_TTABLE");
+}
+
 void LuaWrapper::PushField(const char* key) {
-  if (QOR_ASSERT_TEXT(TableOnTop(), "lua_type(L, -1) == LUA_TTABLE")) {
+  if (RequireTable()) {
     lua_getfield(L, -1, key);
   } else {
     lua_pushnil(L);
@@ -187,7 +191,7 @@ bool LuaWrapper::PushTableField(const char* key) {
 }
 
 bool LuaWrapper::PushTableIndex(int indexFromZero) {
-  if (!QOR_ASSERT_TEXT(TableOnTop(), "lua_type(L, -1) == LUA_TTABLE")) return false;
+  if (!RequireTable()) return false;
   PushEntry(indexFromZero + 1);
   return KeepIfTable();
 }

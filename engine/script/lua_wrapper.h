@@ -57,6 +57,8 @@ class LuaWrapper {
 
  private:
   bool TableOnTop() const;
+  // The same, and reports when there is none.
+  bool RequireTable() const;
   // Each pushes exactly one value: nil when there is no table on top.
   void PushField(const char* key);
   void PushEntry(int index);

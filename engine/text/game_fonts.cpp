@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kDefaultFontSize = 22.0f;
 constexpr float kHeadingSize = 50.0f;
-constexpr uint32_t kHeadingCream = 0xFFFF77FF;
+constexpr uint32_t NICE_CREME = 0xFFFF77FF;
 
 constexpr const char* kButtonDescriptor = "fonts/fontWII.fnt";
 constexpr const char* kButtonTexture = "fonts/fontWII.tpl";
@@ -62,4 +62,4 @@ void AddButtonPage(QorFont::Typeface* typeface) {
   qorMem::PopNamedHeap(kTempHeap);
 }
 
-void HeadingFont(QorFont::Font& font) { font = QorFont::Font(kHeadingSize, kHeadingCream); }
+void HeadingFont(QorFont::Font& font) { font = QorFont::Font(kHeadingSize, NICE_CREME); }

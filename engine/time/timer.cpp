@@ -1,6 +1,7 @@
 #include "engine/time/timer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/os.h"
 
@@ -16,12 +17,13 @@ float gLastFrameTime = 0.0f;
 
 uint32_t GetCurrentTime() { return static_cast<uint32_t>(OSTicksToMicroseconds(OSGetTime())); }
 
+float LapSeconds(uint32_t& lastTime) {
+  const uint32_t now = GetCurrentTime();
+  return static_cast<float>(now - std::exchange(lastTime, now)) * kSecondsPerMicrosecond;
+}
+
 void InitTimer() { TickTimer(); }
 
-void TickTimer() {
-  const uint32_t now = GetCurrentTime();
-  gLastFrameTime = static_cast<float>(now - gLastTick) * kSecondsPerMicrosecond;
-  gLastTick = now;
-}
+void TickTimer() { gLastFrameTime = LapSeconds(gLastTick); }
 
 float GetPrevFrameTime() { return std::min(gLastFrameTime, kLongestFrame); }

@@ -5,6 +5,8 @@
 
 // Microseconds. It wraps after about 71 minutes, so only differences mean anything.
 uint32_t GetCurrentTime();
+// The seconds since `lastTime`, a reading of GetCurrentTime, which is then brought up to date.
+float LapSeconds(uint32_t& lastTime);
 
 void InitTimer();
 void TickTimer();

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/console.h"
+
 namespace platform {
 namespace {
 
@@ -49,6 +51,7 @@ using platform::g_screen;
 void VISetBlack(bool black) { g_screen.blackAtFlush = black; }
 
 void VIFlush() {
+  platform::NoteDrawingThread();
   if (g_screen.black == g_screen.blackAtFlush) return;
   {
     const std::lock_guard lock(g_screen.mutex);

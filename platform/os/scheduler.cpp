@@ -1,4 +1,6 @@
-// One processor: which of the console's threads runs, and when the retrace comes.
+// One processor: which of the console's threads runs, and when the retrace comes. A callback is
+// like an interrupt: it borrows the stack of whichever thread waited, and no thread runs until it
+// has returned, even if it waits itself.
 
 #include <algorithm>
 #include <array>
@@ -6,7 +8,6 @@
 #include <deque>
 #include <list>
 #include <utility>
-#include <vector>
 
 #include "platform/console.h"
 #include "platform/os.h"
@@ -71,19 +72,25 @@ class Scheduler {
 
   int Suspend(Thread& thread) {
     const int before = thread.suspensions++;
-    if (&thread == m_current) Block();
+    if (&thread == m_current && !m_inCallback) Block();
     return before;
   }
 
   void WaitForRetrace() {
-    m_current->waiting = true;
-    Block();
+    if (m_inCallback) {
+      SkipPastRetraces();
+      IdleUntil(m_nextRetrace);
+      Retrace();
+    } else {
+      m_current->waiting = true;
+      Block();
+    }
   }
 
   // True when anything else got to run.
   bool Poll() {
-    if (m_inCallback) return false;
     const bool delivered = Deliver();
+    if (m_inCallback) return delivered;
     if (Now() >= m_nextRetrace && SomeoneWaitsToDraw()) Retrace();
     Thread* other = FirstReady(m_current);
     if (other) SwitchTo(*other);
@@ -142,11 +149,9 @@ class Scheduler {
     m_nextRetrace += kRetracePeriod;
     SkipPastRetraces();
 
-    m_inCallback = true;
     for (const auto& phase : m_hooks) {
-      for (const auto& hook : phase) hook();
+      for (const auto& hook : phase) Call(hook);
     }
-    m_inCallback = false;
     Deliver();
 
     m_main.waiting = false;
@@ -158,11 +163,20 @@ class Scheduler {
   // Whatever these completions post in turn waits for the next delivery.
   bool Deliver() {
     DeliverButtons();
-    if (m_completions.empty()) return false;
-    m_inCallback = true;
-    for (const auto& completion : std::exchange(m_completions, {})) completion();
-    m_inCallback = false;
-    return true;
+    const size_t due = m_completions.size();
+    // One that waits has the others delivered meanwhile, so the queue may run dry early.
+    for (size_t i = 0; i < due && !m_completions.empty(); ++i) {
+      const std::function<void()> completion = std::move(m_completions.front());
+      m_completions.pop_front();
+      Call(completion);
+    }
+    return due > 0;
+  }
+
+  void Call(const std::function<void()>& callback) {
+    const bool nested = std::exchange(m_inCallback, true);
+    callback();
+    m_inCallback = nested;
   }
 
   Fiber m_host;
@@ -173,7 +187,7 @@ class Scheduler {
 
   Duration m_nextRetrace = kRetracePeriod;
   std::array<std::list<std::function<void()>>, 2> m_hooks;
-  std::vector<std::function<void()>> m_completions;
+  std::deque<std::function<void()>> m_completions;
   bool m_inCallback = false;
   Exit m_exit = Exit::kReturned;
 };

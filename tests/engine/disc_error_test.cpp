@@ -3,6 +3,7 @@
 #include "engine/app/reset.h"
 #include "engine/io/io.h"
 #include "engine/io/loader.h"
+#include "engine/time/thread.h"
 #include "platform/console.h"
 #include "platform/disc/drive.h"
 #include "tests/support/screen.h"
@@ -40,7 +41,8 @@ TEST_F(DiscErrorTest, ReadWaitsBehindItsMessageAndResumesWithTheRightBytes) {
   qorIO::Loader file("large");
   std::string read(contents.size(), '\0');
   size_t position = file.Read(read.data(), 1000);
-  for (const Condition condition : {Condition::kEjected, Condition::kUnreadable, Condition::kBroken}) {
+  for (const Condition condition :
+       {Condition::kEjected, Condition::kUnreadable, Condition::kBroken}) {
     platform::disc::SetCondition(condition);
     test::Area text{0, 0, 0, 0};
     AfterTenRetraces([&text] {
@@ -79,6 +81,28 @@ TEST_F(DiscErrorTest, ResetRestartsOnlyWithTheDiscInTheDrive) {
   EXPECT_EQ(platform::Run([] { glmrReset(kResetRestart); }), Exit::kRestart);
   platform::disc::SetCondition(Condition::kEjected);
   EXPECT_EQ(platform::Run([] { glmrReset(kResetRestart); }), Exit::kSystemMenu);
+}
+
+TEST_F(DiscErrorTest, ResetIsAnsweredFromTheMessageInsideACompletion) {
+  InsertDisc({{"a", "text"}});
+  platform::disc::SetCondition(Condition::kEjected);
+  WiiInit();
+  AfterTenRetraces(platform::PressReset);
+  const Exit exit = platform::Run([] {
+    platform::Post([] { qorIO::Loader("a").ReadAll(); });
+    VIWaitForRetrace();
+  });
+  EXPECT_EQ(exit, Exit::kSystemMenu);
+}
+
+TEST_F(DiscErrorTest, ThreadThatHasNotDrawnYetCanResetDuringALoad) {
+  QorThread thread(0x1000);
+  thread.SetFuncAndParam([](void*) { glmrReset(kResetRestart); }, nullptr);
+  thread.Wake();
+  const Exit exit = platform::Run([] {
+    for (int poll = 0; poll < 100; ++poll) OSYieldThread();
+  });
+  EXPECT_EQ(exit, Exit::kRestart);
 }
 
 }  // namespace

@@ -59,6 +59,23 @@ TEST_F(SchedulerTest, DrawingThreadGetsItsRetracesWhileMainPollsAndCanEndTheSyst
   EXPECT_EQ(samples, 59);
 }
 
+TEST_F(SchedulerTest, CompletionThatWaitsHoldsEveryThreadButNotTheOtherCompletions) {
+  int delivered = 0;
+  int samplesMeanwhile = -1;
+  platform::Post([&] {
+    platform::Post([&] { ++delivered; });
+    for (int poll = 0; poll < 10 && delivered < 2; ++poll) OSYieldThread();
+    EXPECT_EQ(delivered, 2);
+    for (int frame = 0; frame < 3; ++frame) VIWaitForRetrace();
+    samplesMeanwhile = samples;
+  });
+  platform::Post([&] { ++delivered; });
+  VIWaitForRetrace();
+  EXPECT_EQ(samplesMeanwhile, 0);
+  EXPECT_EQ(samples, 1);
+  EXPECT_EQ(delivered, 2);
+}
+
 TEST_F(SchedulerTest, FrameTimeIsCappedAndSurvivesTheClocksWrap) {
   platform::Stall(std::chrono::microseconds((1ll << 32) - 5000) - platform::Now());
   TickTimer();

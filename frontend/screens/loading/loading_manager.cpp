@@ -1,7 +1,6 @@
 #include "frontend/screens/loading/loading_manager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/app/frame.h"
 #include "engine/app/pad_thread.h"
@@ -18,7 +17,6 @@
 namespace {
 
 constexpr uint32_t kStackSize = 0x1000;
-constexpr float kMicrosecondsPerSecond = 1e6f;
 
 constexpr float kHomeIconCorner = 0.1f;
 constexpr float kHomeIconSeconds = 1.5f;
@@ -95,14 +93,10 @@ void LoadingManager::ThreadFunc(void* /*unused*/) {
   HonourResetRequest();
   ShowLastFrame();
 
-  const uint32_t now = GetCurrentTime();
-  const uint32_t elapsed = now - std::exchange(m_LastTime, now);
-
+  const float dt = LapSeconds(m_LastTime);
   Frontend::PadRemovedScreen* alerts = ControllerAlerts();
   if (alerts) alerts->Update(nullptr);
-  if (!alerts || !alerts->IsShown()) {
-    UpdateScreen(static_cast<float>(elapsed) / kMicrosecondsPerSecond);
-  }
+  if (!alerts || !alerts->IsShown()) UpdateScreen(dt);
   if (!m_bThreadFinished) RecordFrame();
 }
 
