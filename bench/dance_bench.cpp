@@ -10,6 +10,20 @@
 
 namespace {
 
+// The host's allocations count too: the platform layer works inside the frame.
+thread_local int64_t t_hostAllocations = 0;
+
+}  // namespace
+
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the C library's own name for its malloc.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* malloc(size_t size) noexcept {
+  ++t_hostAllocations;
+  return __libc_malloc(size);
+}
+
+namespace {
+
 using namespace test::notes;
 
 constexpr int kFrames = 3000;
@@ -46,14 +60,18 @@ void BusyTwoPlayerFrame(benchmark::State& state) {
   rig.RunUntil(kWarmUpSeconds);
 
   const double freeBefore = FreeHeapBytes();
+  int64_t hostAllocations = 0;
   for (auto _ : state) {
+    t_hostAllocations = 0;
     const auto start = std::chrono::steady_clock::now();
     rig.UpdateAndRecord();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    hostAllocations += t_hostAllocations;
     state.SetIterationTime(taken.count());
     rig.Show();
   }
   state.counters["heap_bytes"] = freeBefore - FreeHeapBytes();
+  state.counters["host_allocations"] = static_cast<double>(hostAllocations);
   state.counters["steps_hit"] = rig.scores(0).m_nHits + rig.scores(1).m_nHits;
 }
 BENCHMARK(BusyTwoPlayerFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);

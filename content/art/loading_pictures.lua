@@ -17,10 +17,7 @@ local widgets = require("theme.widgets")
 
 local MARGIN, TOP, BOTTOM = 36, 80, 336
 local TEAL, ROSE = steps.colour.left, steps.colour.right
-local KEYS = {
-  left = { up = "W", left = "A", down = "S", right = "D", colour = palette.teal_light },
-  right = { up = "Up", left = "Left", down = "Down", right = "Right", colour = palette.rose_light },
-}
+local KEYS = steps.keys
 
 local function label(c, text, x, y, size, colour, align)
   c:text(text, x, y, { font = "bold", size = size, align = align or "centre", paint = colour or palette.white })
@@ -103,7 +100,7 @@ end
 
 gesture("The Mash Potato", "Barnaby", moves.MashPotato, patterns[1].text, patterns[1])
 gesture("The Twist", "Saffi", moves.Twist, patterns[2].text, patterns[2])
-gesture("The Maracas", "Inez", moves.Maracas, "Tap up and down in turn, on the side that the sign comes from.", patterns[3], patterns[4])
+gesture("The Maracas", "Inez", moves.Maracas, "Tap up and down in turn, on the side where the sign has its arrows.", patterns[3], patterns[4])
 gesture("The Whoop", "Dex", moves.Whoop, patterns[5].text, patterns[5])
 gesture("The Wave", "Odile", moves.Wave, patterns[6].text, patterns[6])
 gesture("The Locomotion", "Teodor", moves.Locomotion, patterns[7].text, patterns[7])

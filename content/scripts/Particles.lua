@@ -59,13 +59,13 @@ for level, colour in ipairs({ gold, rose, teal }) do
       maxscale = 0.5 })
 end
 
--- Hits, and a star's arrival at the score.
+-- Hits, and a star's arrival at the score, whose digits must show through.
 stars("WhiteStarBurst", white,
   ring { spawnRate = 8, outerRadius = 16, startSpeed = 110, particleLife = 0.35, minscale = 0.35, maxscale = 0.5 })
 stars("GoldStarBurst", gold,
   ring { spawnRate = 12, outerRadius = 18, startSpeed = 150, particleLife = 0.45, minscale = 0.45, maxscale = 0.7 })
 stars("ScoreStarBurst_0", gold,
-  ring { spawnRate = 10, outerRadius = 8, startSpeed = 90, particleLife = 0.5, minscale = 0.3, maxscale = 0.55 })
+  ring { spawnRate = 8, outerRadius = 20, startSpeed = 130, particleLife = 0.4, minscale = 0.25, maxscale = 0.4 })
 
 -- Round the judges' window, on the menus, and for a high score.
 glints("twinkles", { 255, 235, 190 },

@@ -7,6 +7,12 @@ local steps = {}
 
 steps.colour = { left = palette.teal, right = palette.rose }
 
+-- The first player's, as widgets.key_cap names them.
+steps.keys = {
+  left = { up = "W", left = "A", down = "S", right = "D", colour = palette.teal_light },
+  right = { up = "Up", left = "Left", down = "Down", right = "Right", colour = palette.rose_light },
+}
+
 local quarter_turns = { up = 0, right = 1, down = 2, left = 3 }
 
 -- The path of an arrow that is `size` across, centred on x, y.

@@ -43,6 +43,8 @@ void Midi::ParseTillStart() {
   while (m_nTracksFound < wanted && ReadChunk()) {
   }
   m_nTracksFound = std::min(m_nTracksFound, wanted);
+  // What there is of it is still played.
+  if (wanted > 0 && m_Chunks.Overran()) QOR_REPORT("%s is cut short", m_Name);
 }
 
 // False at the end of the file.

@@ -21,16 +21,25 @@ constexpr float kMeterRisePerSecond = 0.5f;
 constexpr float kMeterFallPerSecond = 0.1f;
 constexpr float kGestureBegun = 1.0f;  // Kept in the note's hit delta.
 
+// The longer the hold, the more the crowd makes of it.
+struct HoldCheer {
+  float secondsAbove;
+  float level;
+};
+constexpr HoldCheer kLongHoldCheers[] = {{3.0f, 0.8f}, {1.0f, 0.45f}};
+constexpr float kShortHoldCheer = 0.2f;
+
 bool IsPlayingItself() { return gbWinEverything || AutoTest::g_autoTesting; }
 
 bool IsOfFeet(const Note& step, unsigned footMask) {
   return footMask & (1u << NoteToStep(step.m_uNote).foot);
 }
 
-// The longer the hold, the more the crowd makes of it.
 float HoldCheerLevel(float duration) {
-  if (duration > 3.0f) return 0.8f;
-  return duration > 1.0f ? 0.45f : 0.2f;
+  for (const HoldCheer& cheer : kLongHoldCheers) {
+    if (duration > cheer.secondsAbove) return cheer.level;
+  }
+  return kShortHoldCheer;
 }
 
 bool IsInView(const Note& note, float clock) {

@@ -93,7 +93,7 @@ void FlashingStars::AddHeldBonusToStar(int stepId, float bonus, float factor) {
   star->bonusFactor = factor;
 }
 
-void FlashingStars::AddReceiversToStar(int stepId, const EmitterTrio& emitters) {
+void FlashingStars::AddReceiverToStar(int stepId, const EmitterTrio& emitters) {
   FlashingStar* star = Find(stepId);
   if (!star) return;
   star->receivers = emitters;

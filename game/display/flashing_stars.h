@@ -31,7 +31,7 @@ class FlashingStars {
   void SetFlashingStarCoEff(int stepId, float value);
   void AddHeldBonusToStar(int stepId, float bonus, float factor);
   // The star draws these effects' particles to itself.
-  void AddReceiversToStar(int stepId, const GLMRGame::EmitterTrio& emitters);
+  void AddReceiverToStar(int stepId, const GLMRGame::EmitterTrio& emitters);
   void ShootFlashingStar(int stepId, bool success);
 
   // Stars that arrive add to `score`. `effects` may be null.

@@ -13,6 +13,7 @@ using qorMath::vector3;
 constexpr float kMiddle = 0.5f;
 constexpr float kBadgeScale = 0.6f;  // Of the silhouette on a travelling disc.
 constexpr float kFigureLift = 0.01f;
+constexpr float kLiftPerGrowth = 0.25f;
 constexpr float kPopSeconds = 0.2f;  // Both in and out.
 constexpr float kPopOutScale = 5.0f;
 constexpr float kDancingFramesPerSecond = 10.0f;
@@ -74,7 +75,7 @@ class GestureCue : private DanceTextures {
   // As the figure outgrows its disc it moves away from the screen's edge.
   vector3 FigureCentre(const vector3& disc, int frame, float scale) const {
     const float height = TextureScreenSize(m_outlines[frame]).h;
-    const float shift = (scale - kBadgeScale) * 0.25f * height;
+    const float shift = (scale - kBadgeScale) * kLiftPerGrowth * height;
     return Lowered(disc, -kFigureLift - Downwards(m_player) * shift);
   }
 

@@ -91,7 +91,7 @@ void ScoreDisplay::AddHeldScore(unsigned hitType, float points, int stepId) {
     sparks.started = true;
     sparks.emitters.Start("HoldParticles", m_Layout.emitters.position[side],
                           m_Layout.emitters.direction[side]);
-    if (stepId > FlashingStars::kNoStep) m_Stars.AddReceiversToStar(stepId, sparks.emitters);
+    if (stepId > FlashingStars::kNoStep) m_Stars.AddReceiverToStar(stepId, sparks.emitters);
   }
 
   HeldScoreProp& held = m_HeldProps[side];
@@ -110,7 +110,8 @@ void ScoreDisplay::ShowComboRise(int multiplier) {
 void ScoreDisplay::RollScore(int score) {
   if (--m_iScoreCountdown > 0) return;
   m_iScoreCountdown = kFramesPerRoll;
-  const int step = static_cast<int>(0.5f + kRollShare * static_cast<float>(score - m_iShownScore));
+  const auto missing = static_cast<float>(score - m_iShownScore);
+  const auto step = static_cast<int>(std::lround(kRollShare * missing));
   m_iShownScore = std::min(m_iShownScore + std::max(step, 1), score);
 }
 

@@ -23,6 +23,8 @@ constexpr float kSpinSpeed = 0.5f;
 
 constexpr float kStartScale = 0.75f;
 constexpr float kMaxScale = 2.0f;
+constexpr float kMinDelay = -1.0f;
+constexpr float kMaxDelay = 10.0f;
 constexpr float kDimGlowAlpha = 0.5f;
 constexpr float kScreenAspect = 4.0f / 3.0f;
 
@@ -114,7 +116,7 @@ void Effect::Update() {
     m_fScale = std::clamp(m_fScale + gScaleSpeed, 0.0f, kMaxScale);
     m_fAlpha = std::clamp(m_fAlpha - m_request.alphaSpeed * GetPrevFrameTime(), 0.0f, 1.0f);
   }
-  m_fDelay = std::clamp(m_fDelay + gDelaySpeed, -1.0f, 10.0f);
+  m_fDelay = std::clamp(m_fDelay + gDelaySpeed, kMinDelay, kMaxDelay);
 }
 
 void Effect::Draw() {

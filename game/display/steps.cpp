@@ -122,7 +122,8 @@ void DanceManager::DrawStepLength(const Note& note, Foot foot, StepStates state,
     return std::clamp((foot == kLeftFoot ? x : 1.0f - x) / strip.w, 0.0f, 1.0f);
   };
 
-  const ScopedColor color(kOpaqueWhite);
+  // Head and tail seldom stop on the same spot, so what is left between them fades with the tail.
+  const ScopedColor color(WithAlpha(kOpaqueWhite, chart.m_TailSize[note.m_iIndex].y));
   float y = gTrackMaskPos[player][foot].y;
   if (state == kStepMissed) {
     qorGlColor(WithAlpha(kMissedStripColor, chart.m_HeadSize[note.m_iIndex].y));

@@ -51,7 +51,9 @@ class ChartTest : public test::ConsoleTest {
 };
 
 TEST_F(ChartTest, TimesNotesByTheTempoMapWhicheverTrackHoldsIt) {
-  const auto addTempos = [](MidiTrack track) { return track.Tempo(0, 1000000).Tempo(1000, 250000); };
+  const auto addTempos = [](MidiTrack track) {
+    return track.Tempo(0, 1000000).Tempo(1000, 250000);
+  };
   const auto addLeft = [](MidiTrack track) {
     return track.Note(500, kLeftFootUp, 1000).Note(2000, kLeftFootUp, 500);
   };
@@ -78,9 +80,9 @@ TEST_F(ChartTest, PairsNoteEventsAndSkipsEverythingElse) {
             .Event(0, {0xC0, 5})
             .Event(0, {0xE0, 0, 64})
             .Event(1000, {0x92, kLeftFootUp, 100})
-            .Event(1200, {kRightFootUp, 90})        // Running status.
-            .Event(1500, {kLeftFootUp, 100})        // Sounding already.
-            .Event(2000, {0x95, kRightFootUp, 0})   // A note-off, on another channel.
+            .Event(1200, {kRightFootUp, 90})       // Running status.
+            .Event(1500, {kLeftFootUp, 100})       // Sounding already.
+            .Event(2000, {0x95, kRightFootUp, 0})  // A note-off, on another channel.
             .Event(3000, {0x82, kLeftFootUp, 0})
             .Event(4000, {0x90, kLeftFootDown, 9})  // Never ends.
             .Note(499500, kLeftFootLeft)});         // Ends too late.
@@ -123,11 +125,24 @@ TEST_F(ChartTest, AFileThatCannotBeTimedIsReportedAndEmpty) {
   const MidiTrack track = MidiTrack().Tempo(0).Note(1000, kLeftFootUp);
   Store({MidiFile({track}, 0), MidiFile({track}, 0xE728), "no chart at all"});
   size_t file = 0;
-  for (const char* complaint : {"no time division", "SMPTE", "no time division", "cannot be read"}) {
+  for (const char* complaint :
+       {"no time division", "SMPTE", "no time division", "cannot be read"}) {
     Read(file++);
     EXPECT_EQ(TakeReports(complaint), 1) << complaint;
     EXPECT_TRUE(chart.NotesInPlay().empty());
     test::TakeAllReports();
+  }
+}
+
+TEST_F(ChartTest, AFileThatIsCutShortIsNamedAndKeepsItsWholeNotes) {
+  const MidiTrack first = MidiTrack().Tempo(0).Note(1000, kLeftFootUp);
+  const MidiTrack second = MidiTrack().Note(2000, kRightFootUp);
+  const std::string whole = MidiFile({first, second});
+  Store({whole.substr(0, whole.size() - 6), whole.substr(0, whole.size() - second.Chunk().size())});
+  for (size_t file : {0, 1}) {
+    Read(file);
+    EXPECT_EQ(TakeReports(std::to_string(file) + ".mid is cut short"), 1);
+    EXPECT_THAT(Each(&Note::m_fTime), AreSeconds({1.0f}));
   }
 }
 
@@ -160,11 +175,20 @@ TEST_F(ChartTest, SurvivesDamagedFiles) {
     for (size_t harm = 1 + random() % 6; harm > 0 && !bytes.empty(); --harm) {
       const size_t at = random() % bytes.size();
       switch (random() % 8) {
-        case 0: bytes.resize(at); break;
-        case 1: bytes.erase(at, 1); break;
-        case 2: bytes.insert(at, 1 + random() % 4, '\xFF'); break;
-        case 3: bytes.replace(at, 3, 3, '\0'); break;
-        default: bytes[at] = static_cast<char>(random());
+        case 0:
+          bytes.resize(at);
+          break;
+        case 1:
+          bytes.erase(at, 1);
+          break;
+        case 2:
+          bytes.insert(at, 1 + random() % 4, '\xFF');
+          break;
+        case 3:
+          bytes.replace(at, 3, 3, '\0');
+          break;
+        default:
+          bytes[at] = static_cast<char>(random());
       }
     }
   }

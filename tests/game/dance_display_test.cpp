@@ -76,6 +76,17 @@ TEST(DanceDisplayTest, OnePlayerHasOnlyTheLowerLanesAndTheyLeaveAfterTheLastNote
   EXPECT_EQ(Screenshot().Lit(), 0.0f);
 }
 
+TEST(DanceDisplayTest, AHoldThatWasTakenLateLeavesNothingInTheDock) {
+  DanceRig rig({.charts = {MidiTrack().Tempo(0).Note(2000, kLeftFootUp, 1000)}});
+  const AutoPlayer player(0, rig.remote(), {.lateness = 0.08f, .release = -0.08f});
+  rig.RunUntil(3.6f);
+  ASSERT_EQ(rig.scores().m_nGoodReleases, 1);
+  const vector3 head = DanceManager::m_Dance[kPlayerOne]->m_HeadPos[0];
+  const vector3 tail = DanceManager::m_Dance[kPlayerOne]->m_TailPos[0];
+  ASSERT_GT(head.x - tail.x, 0.01f);
+  EXPECT_FALSE(IsBright(Screenshot().At(0.5f * (head.x + tail.x), head.y)));
+}
+
 TEST(DanceDisplayTest, AGestureShowsItsCardOnlyWhileItLasts) {
   DanceRig rig({.charts = {Showcase()}, .videoSeconds = 14.0f});
   const AutoPlayer player(0, rig.remote());

@@ -22,14 +22,7 @@ using test::AutoPlayer;
 using test::DanceRig;
 using test::DanceStyle;
 using test::MidiTrack;
-
-// Twice a second from 2 s on, left and right in turn.
-MidiTrack Taps(int count) {
-  MidiTrack chart;
-  chart.Tempo(0);
-  for (int i = 0; i < count; ++i) chart.Note(2000 + 500 * i, i % 2 ? kRightFootDown : kLeftFootUp);
-  return chart;
-}
+using test::Taps;
 
 // Five taps at x1, then at x2 a flair step and a linked pair: 5 + 2 x (3 + 1 + 2) = 17 plain steps.
 MidiTrack Routine() {
@@ -76,7 +69,7 @@ TEST(DanceTest, LateAndEarlyStepsEarnLessUntilTheyMiss) {
     float lateness;
     int pointsAStep;
     float accuracy;
-  } kRuns[] = {{0.03f, 240, 0.5f},   {-0.03f, 240, 0.5f}, {0.085f, 120, 0.25f},
+  } kRuns[] = {{0.03f, 240, 0.5f},    {-0.03f, 240, 0.5f}, {0.085f, 120, 0.25f},
                {-0.085f, 120, 0.25f}, {0.115f, 0, 0.0f},   {-0.115f, 0, 0.0f}};
 
   for (const auto& run : kRuns) {
@@ -160,11 +153,10 @@ TEST(DanceTest, AHoldPaysByTheSecondTimesHowWellItIsLetGo) {
 }
 
 TEST(DanceTest, AHoldsPointsCountWhenItsStarArrivesOrTheDanceEnds) {
-  DanceRig rig({.charts = {MidiTrack()
-                               .Tempo(0)
-                               .Note(2000, kLeftFootDown, 1000)
-                               .Note(6000, kRightFootDown, 1000)},
-                .videoSeconds = 7.5f});
+  DanceRig rig(
+      {.charts =
+           {MidiTrack().Tempo(0).Note(2000, kLeftFootDown, 1000).Note(6000, kRightFootDown, 1000)},
+       .videoSeconds = 7.5f});
   const AutoPlayer player(0, rig.remote());
   rig.RunUntil(3.9f);
   EXPECT_EQ(rig.scores().m_iScore, 360);
@@ -175,10 +167,9 @@ TEST(DanceTest, AHoldsPointsCountWhenItsStarArrivesOrTheDanceEnds) {
 }
 
 TEST(DanceTest, ResumingFromAPauseEndsTheHolds) {
-  DanceRig rig({.charts = {MidiTrack()
-                               .Tempo(0)
-                               .Note(2000, kLeftFootDown, 2000)
-                               .Note(2000, kRightFootUp, 2000)}});
+  DanceRig rig(
+      {.charts = {
+           MidiTrack().Tempo(0).Note(2000, kLeftFootDown, 2000).Note(2000, kRightFootUp, 2000)}});
   const AutoPlayer player(0, rig.remote());
   rig.RunUntil(3.0f);
   rig.dance().ReleaseAllSteps();
@@ -259,8 +250,9 @@ TEST(DanceTest, TheCrowdCheersTheEndMarkerEvenAfterTheLastStep) {
 }
 
 TEST(DanceTest, ResetStartsTheSameChartAfreshAndLeavesNoParticlesRunning) {
-  DanceRig rig({.charts = {Routine().Note(7000, kLeftFootUp, 2000).Note(8500, kRightFootUp, kTap, kFlair)},
-                .videoSeconds = 14.0f});
+  DanceRig rig(
+      {.charts = {Routine().Note(7000, kLeftFootUp, 2000).Note(8500, kRightFootUp, kTap, kFlair)},
+       .videoSeconds = 14.0f});
   std::optional<AutoPlayer> player(std::in_place, 0, rig.remote());
   rig.RunUntil(8.0f);
   ASSERT_GT(qorParticleMgr::GetNumEmitters(), 0);

@@ -1,5 +1,7 @@
 #include "tests/support/console_test.h"
 
+#include <sstream>
+
 #include "engine/app/start_up.h"
 #include "engine/io/io.h"
 #include "platform/console.h"
@@ -12,6 +14,17 @@ std::string MakeArchive(const Files& files) {
     archive += name + '\n' + std::to_string(bytes.size()) + '\n' + bytes + '\n';
   }
   return archive + "ARCHIVE_EOF\n";
+}
+
+Files ReadArchive(const std::filesystem::path& path) {
+  std::istringstream archive(ReadFile(path));
+  Files files;
+  for (std::string name, size; std::getline(archive, name) && std::getline(archive, size);) {
+    std::string bytes(std::stoul(size), '\0');
+    archive.read(bytes.data(), static_cast<std::streamsize>(bytes.size())).ignore();
+    files.emplace_back(name, std::move(bytes));
+  }
+  return files;
 }
 
 ConsoleTest::ConsoleTest() {

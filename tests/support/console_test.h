@@ -17,6 +17,7 @@ namespace test {
 using Files = std::vector<std::pair<std::string, std::string>>;
 
 std::string MakeArchive(const Files& files);
+Files ReadArchive(const std::filesystem::path& path);
 
 class ConsoleTest : public ::testing::Test {
  protected:

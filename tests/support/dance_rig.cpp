@@ -14,15 +14,16 @@
 #include "engine/time/timer.h"
 #include "media/sound/dance_sound.h"
 #include "media/video/dance_video.h"
+#include "media/video/game_video.h"
 #include "platform/console.h"
 #include "platform/formats/movie_writer.h"
-#include "tests/support/console_test.h"
 
 namespace test {
 namespace {
 
 using GLMRGame::DanceManager;
 
+constexpr const char* kStartUpArchive = "arc1_wii.bin";
 constexpr const char* kVideo = "dance.bik";
 constexpr const char* kCharts[] = {"one.mid", "two.mid"};
 constexpr int kVideoSize = 16;
@@ -31,7 +32,17 @@ constexpr int kVideoSize = 16;
 constexpr unsigned long kSoundPoolSize = 0x947000;
 constexpr uint32_t kDanceHeapSize = 0x99999;
 
-void StartServices() {
+std::string StartUpArchive(const Files& replacements) {
+  Files files = ReadArchive(BuiltDisc() / kStartUpArchive);
+  for (auto& [name, bytes] : files) {
+    for (const auto& [wanted, replacement] : replacements) {
+      if (name.ends_with(wanted)) bytes = replacement;
+    }
+  }
+  return MakeArchive(files);
+}
+
+void StartServices(bool judges) {
   InitMemory();
   InitGraphics();
   IO::Init(false, false);
@@ -41,6 +52,7 @@ void StartServices() {
   DanceVideo::Init();
   qorParticleMgr::Init();
   DanceManager::PreLoad();
+  if (judges) GameVideo::Initialise();
   IO::EndLoadPhase();
 }
 
@@ -50,7 +62,7 @@ DanceRig::DanceRig(const DanceSetUp& setUp)
     : m_players(static_cast<int>(setUp.charts.size())), m_stepStartTime(setUp.stepStartTime) {
   MakeDisc(setUp);
   platform::SwitchOn({.discDir = m_disc.path(), .saveDir = m_disc.path() / "save"});
-  StartServices();
+  StartServices(setUp.addJudgeClips != nullptr);
   for (int player = 0; player < m_players; ++player) m_remotes.push_back(&PlugRemote(player));
   StartPads();
   InitTimer();
@@ -59,7 +71,8 @@ DanceRig::DanceRig(const DanceSetUp& setUp)
 
 void DanceRig::MakeDisc(const DanceSetUp& setUp) const {
   const std::filesystem::path& disc = m_disc.path();
-  std::filesystem::copy_file(BuiltDisc() / "arc1_wii.bin", disc / "arc1_wii.bin");
+  WriteFile(disc / kStartUpArchive, StartUpArchive(setUp.replacements));
+  if (setUp.addJudgeClips) setUp.addJudgeClips(disc);
 
   Files charts;
   for (const MidiTrack& chart : setUp.charts) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "game/dance/dance_manager.h"
+#include "tests/support/console_test.h"
 #include "tests/support/controllers.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/paths.h"
@@ -17,6 +19,9 @@ struct DanceSetUp {
   float videoSeconds = 10.0f;
   float stepStartTime = 0.0f;
   std::vector<int16_t> song = {};  // Mono, at kSongRate. Silence where it gives out.
+  Files replacements = {};         // They take the place of the built start-up archive's files.
+  // Written to the disc before the dance is entered. Without it there are no cut-aways.
+  std::function<void(const std::filesystem::path& disc)> addJudgeClips = {};
 };
 
 class DanceRig {

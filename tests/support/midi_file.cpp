@@ -49,4 +49,13 @@ std::string MidiFile(const std::vector<MidiTrack>& tracks, int division) {
   return file;
 }
 
+MidiTrack Taps(int count) {
+  MidiTrack chart;
+  chart.Tempo(0);
+  for (int i = 0; i < count; ++i) {
+    chart.Note(2000 + 500 * i, i % 2 ? notes::kRightFootDown : notes::kLeftFootUp);
+  }
+  return chart;
+}
+
 }  // namespace test

@@ -38,4 +38,7 @@ inline constexpr int kTap = 100;   // A length.
 inline constexpr int kFlair = 70;  // A velocity.
 }  // namespace notes
 
+// A chart of steps twice a second from 2 s on, left and right in turn.
+MidiTrack Taps(int count);
+
 }  // namespace test

@@ -34,7 +34,7 @@ steps.texture("textures/star_largeFull", 56, 56, function(c)
 end)
 
 local signs = {
-  miss = { "MISS", 19, "#ff5050" },
+  miss = { "MISS", 22, "#ff5050" },
   ok = { "OK", 19, palette.lilac },
   good = { "GOOD", 21, "#8cf08a" },
   perfect = { "PERFECT", 22, palette.gold, sparkles = true },

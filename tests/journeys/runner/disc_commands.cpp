@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "tests/journeys/runner/journey.h"
@@ -17,17 +16,6 @@ namespace fs = std::filesystem;
 constexpr const char* kArchives[] = {"arc1_wii.bin", "arc2_wii.bin"};
 
 fs::path g_untouchedDisc;
-
-test::Files ReadArchive(const fs::path& path) {
-  std::istringstream archive(test::ReadFile(path));
-  test::Files files;
-  for (std::string name, size; std::getline(archive, name) && std::getline(archive, size);) {
-    std::string bytes(std::stoul(size), '\0');
-    archive.read(bytes.data(), static_cast<std::streamsize>(bytes.size())).ignore();
-    files.emplace_back(name, std::move(bytes));
-  }
-  return files;
-}
 
 bool SameName(const std::string& stored, const char* name) {
   return strcasecmp(stored.c_str() + stored.starts_with('/'), name) == 0;
@@ -54,7 +42,7 @@ void ReplaceFile(const char* name, std::string_view bytes) {
 std::optional<std::string> Find(const char* name) {
   if (fs::exists(g_settings.disc / name)) return test::ReadFile(g_settings.disc / name);
   for (const char* archive : kArchives) {
-    for (const auto& [stored, bytes] : ReadArchive(g_settings.disc / archive)) {
+    for (const auto& [stored, bytes] : test::ReadArchive(g_settings.disc / archive)) {
       if (SameName(stored, name)) return bytes;
     }
   }
@@ -77,7 +65,7 @@ int WriteDisc(lua_State* L) {
     return 0;
   }
   for (const char* archive : kArchives) {
-    test::Files files = ReadArchive(g_settings.disc / archive);
+    test::Files files = test::ReadArchive(g_settings.disc / archive);
     for (auto& [stored, bytes] : files) {
       if (SameName(stored, name)) bytes.assign(data, size);
     }
