@@ -69,7 +69,7 @@ int Message(lua_State* L) {
 }
 
 int Loaded(lua_State* L) {
-  lua_pushboolean(L, !LoadingManager::IsRunning() || LoadingManager::IsWaiting());
+  lua_pushboolean(L, LoadingManager::IsRunning() ? LoadingManager::IsWaiting() : g_FE != nullptr);
   return 1;
 }
 
