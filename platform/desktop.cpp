@@ -1,5 +1,7 @@
 #include "platform/desktop.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <csignal>
 #include <string_view>
@@ -21,6 +23,13 @@ void TreatSignalsAsPowerButton() {
   action.sa_flags = SA_RESTART;
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+}
+
+// Left to itself, the C library learns to keep even the largest freed pictures for reuse.
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
 }
 
 // SDL's video and gamepads, for the length of a scope.
@@ -111,6 +120,7 @@ bool FellBackToNoDisplay() {
 
 Exit RunOnDesktop(const Options& options, const std::function<void()>& program) {
   TreatSignalsAsPowerButton();
+  ReturnLargeBlocksWhenFreed();
   const Devices devices;
   if (!devices.Started()) return ExplainFailure(SDL_GetError());
   if (FellBackToNoDisplay()) return ExplainFailure("there is no display");

@@ -9,6 +9,9 @@ namespace platform {
 namespace {
 
 constexpr uint64_t kPictureIdleFrames = 1800;
+// A picture that fills the screen takes megabytes, and is seldom needed again soon.
+constexpr int kLargePictureTexels = 512 * 512;
+constexpr uint64_t kLargePictureIdleFrames = 30;
 constexpr uint64_t kVideoIdleFrames = 120;
 
 // Blending four neighbours misses no texel as long as there are at most two to the pixel.
@@ -23,9 +26,9 @@ int LevelFor(float texelsPerPixel) {
   return level;
 }
 
-SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, SDL_Point size) {
-  SdlHandle<SDL_Texture> texture(
-      SDL_CreateTexture(renderer, format, access, size.x, size.y));
+SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int access,
+                                     SDL_Point size) {
+  SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer, format, access, size.x, size.y));
   if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -34,12 +37,15 @@ SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int 
 
 TextureCache::Uploaded TextureCache::Get(const SharedTexture& source, SDL_FPoint wholeSize) {
   return std::holds_alternative<FrameDecoder>(source->content) ? GetVideo(source)
-                                                             : GetPicture(source, wholeSize);
+                                                               : GetPicture(source, wholeSize);
 }
 
 void TextureCache::EndFrame() {
   std::erase_if(m_pictures, [this](const auto& entry) {
-    return entry.first.expired() || m_frame - entry.second.lastUsed > kPictureIdleFrames;
+    const auto& [source, picture] = entry;
+    const bool large = picture.width * picture.height > kLargePictureTexels;
+    return source.expired() ||
+           m_frame - picture.lastUsed > (large ? kLargePictureIdleFrames : kPictureIdleFrames);
   });
   std::erase_if(m_videos, [this](const VideoSlot& slot) {
     return m_frame - slot.lastUsed > kVideoIdleFrames;
@@ -78,7 +84,8 @@ SdlHandle<SDL_Texture> TextureCache::UploadLevel(const formats::Bytes& file, int
   for (int i = 0; i < level; ++i) image = Halve(*image);
   if (!opaque) SpreadEdgeColours(*image);
 
-  auto texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, {image->width, image->height});
+  auto texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                               {image->width, image->height});
   const int pitch = image->width * static_cast<int>(sizeof(formats::Pixel));
   SDL_UpdateTexture(texture.get(), nullptr, image->pixels.data(), pitch);
   return texture;
@@ -120,7 +127,8 @@ TextureCache::VideoSlot& TextureCache::FreeSlotFor(const VideoFrame& frame) {
       .width = frame.width,
       .height = frame.height,
       .planes = CreateTexture(m_renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STATIC, size),
-      .texture = CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size),
+      .texture =
+          CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size),
       .shown = {}});
 }
 

@@ -97,6 +97,12 @@ class Scheduler {
     return delivered || other;
   }
 
+  // Nothing can happen before the retrace that a drawing thread waits for.
+  void Idle() const {
+    const bool untilRetrace = !m_inCallback && SomeoneWaitsToDraw();
+    IdleUntil(untilRetrace ? m_nextRetrace : Now() + kIdleSlice);
+  }
+
   void Post(std::function<void()> completion) { m_completions.push_back(std::move(completion)); }
 
   void OnRetrace(RetracePhase phase, std::function<void()> hook) {
@@ -234,7 +240,7 @@ int OSSuspendThread(OSThread* thread) {
 }
 
 void OSYieldThread() {
-  if (!TheScheduler().Poll()) platform::Stall(platform::kIdleSlice);
+  if (!TheScheduler().Poll()) TheScheduler().Idle();
 }
 
 void VIWaitForRetrace() { TheScheduler().WaitForRetrace(); }
