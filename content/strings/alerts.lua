@@ -9,7 +9,7 @@ return {
 
   -- The save service finds these by number: 291 and up, in the order of its messages.
   { 292, "kOk", "OK" },
-  { 296, "kSaveDataUnusable", "That did not work: the save folder could not be read or written.\n\nAny earlier save is unchanged." },
+  { 296, "kSaveDataUnusable", "The save folder could not be read or written. It may be read-only, or its disk may be full.\n\nNothing that was saved before is lost." },
   { 297, "kPlayWithoutSaving", "Don't save" },
   { 298, "kKeepDamagedSave", "Keep it" },
   { 299, "kCheckingSaveData", "Checking save data..." },

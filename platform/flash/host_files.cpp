@@ -30,8 +30,7 @@ int LastError() { return ToResult({errno, std::generic_category()}); }
 int WriteThrough(const fs::path& path, formats::ByteView bytes) {
   const File file = Open(path, "wbe");
   if (!file) return LastError();
-  const bool written =
-      bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
   if (!written || std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) {
     return LastError();
   }
@@ -40,6 +39,8 @@ int WriteThrough(const fs::path& path, formats::ByteView bytes) {
 
 }  // namespace
 
+// A full disk is not NAND_RESULT_MAXBLOCKS, from which the game has no way on. Replacing a file
+// takes room here that no space check asks for, and the player can make some and save again.
 int ToResult(const std::error_code& error) {
   switch (error.value()) {
     case 0:
@@ -50,9 +51,6 @@ int ToResult(const std::error_code& error) {
     case EPERM:
     case EROFS:
       return NAND_RESULT_ACCESS;
-    case ENOSPC:
-    case EDQUOT:
-      return NAND_RESULT_MAXBLOCKS;
     case EIO:
       return NAND_RESULT_ECC_CRIT;
     default:

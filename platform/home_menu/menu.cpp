@@ -75,7 +75,7 @@ void Menu::SetFocus(std::optional<int> button) {
 }
 
 void Menu::HandleButtons(uint32_t pressed) {
-  if (pressed & (kWPADHome | kWPADB)) {
+  if (pressed & (kWPADHome | kWPADB | kWPADPlus)) {
     Choose(kHBMBackToGame);
   } else if ((pressed & kWPADA) && m_focus) {
     Choose(kButtons[*m_focus].selection);
@@ -96,8 +96,8 @@ std::string Menu::TakeSound() { return std::exchange(m_sound, {}); }
 void Menu::Draw() const {
   // On the way out of the game the picture goes dark rather than coming back.
   const bool leaving = m_phase == Phase::kClosing && m_selection != kHBMBackToGame;
-  Layout::FillScreen(kDimColor, leaving ? 1.0f - (1.0f - kDimAlpha) * m_opacity
-                                        : kDimAlpha * m_opacity);
+  Layout::FillScreen(kDimColor,
+                     leaving ? 1.0f - (1.0f - kDimAlpha) * m_opacity : kDimAlpha * m_opacity);
   layout.Draw("panel", layout.Place("panel"), m_opacity);
   for (int i = 0; i < kButtonCount; ++i) {
     const std::string& name = kButtons[i].name;

@@ -1,5 +1,5 @@
 // The Home menu itself: three buttons that fade in, wait for a choice from any remote, and fade
-// out. HOME and B go back to the game.
+// out. HOME, B and + (which is Esc on the keyboard) go back to the game.
 #pragma once
 
 #include <array>

@@ -30,6 +30,11 @@ std::optional<int> Channels::Find(const Device& device) const {
   return {};
 }
 
+bool Channels::IsPlayer(const Device& device) const {
+  const int channel = Find(device).value_or(kPlayers);
+  return channel < kPlayers && !(channel == 0 && m_firstIsLent);
+}
+
 void Channels::Join(Device& device, int first) {
   if (first == 0 && m_firstIsLent) Disconnect(0);
   const int end = Find(device).value_or(kWPADChannels);
@@ -39,7 +44,7 @@ void Channels::Join(Device& device, int first) {
 }
 
 void Channels::Lend(Device& device) {
-  if (m_firstWasTaken || m_firstIsLent) return;
+  if (m_firstWasTaken || Find(device)) return;
   Connect(0, device);
   m_firstWasTaken = false;
   m_firstIsLent = true;

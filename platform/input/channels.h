@@ -16,11 +16,14 @@ class Channels {
   static constexpr int kPlayers = 2;
 
   std::optional<int> Find(const Device& device) const;
+  // Whether the device has joined on one of the players' channels.
+  bool IsPlayer(const Device& device) const;
   Device* DeviceOn(int channel) const { return m_channels.at(channel).device; }
 
   // Puts the device on the first free channel from `first` on, unless it has a lower one already.
   void Join(Device& device, int first = 0);
-  // Gives the device channel 0 until somebody joins there, if nobody ever has.
+  // Gives the device channel 0 until somebody joins there, if nobody ever has: a player who has
+  // pressed nothing yet must still see the pointer follow the mouse or the stick.
   void Lend(Device& device);
   void Connect(int channel, Device& device);
   void Disconnect(int channel);

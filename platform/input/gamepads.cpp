@@ -12,7 +12,8 @@ namespace {
 constexpr float kDeadZone = 0.2f;
 constexpr float kScreensPerSecond = 1.2f;  // The pointer's speed with the stick all the way over.
 constexpr float kSecondsPerSample = std::chrono::duration<float>(kRetracePeriod).count();
-constexpr float kTriggerPulled = 0.5f;
+// No stick or trigger drifts this far by itself.
+constexpr float kMovedOnPurpose = 0.5f;
 
 constexpr Uint16 kRumbleStrength = 0x6000;
 // The game switches the motor off long before; this is for when it cannot.
@@ -35,7 +36,7 @@ Gamepad::Gamepad(SDL_GameController* handle)
 
 void Gamepad::ButtonDown(int key, Channels& channels) {
   // A gamepad that was left waiting beyond the players' channels takes one that has become free.
-  if (channels.Find(*this).value_or(Channels::kPlayers) >= Channels::kPlayers) channels.Join(*this);
+  if (!channels.IsPlayer(*this)) channels.Join(*this);
   const Binding* binding = Find(key);
   if (!binding || !channels.Find(*this)) return;
 
@@ -49,11 +50,10 @@ void Gamepad::ButtonDown(int key, Channels& channels) {
 
 void Gamepad::MoveAxis(int axis, int value, Channels& channels) {
   const float position = static_cast<float>(value) / SDL_JOYSTICK_AXIS_MAX;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    m_stickX = position;
-  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
-    m_stickY = position;
-  } else if (Find(TriggerKey(axis)) && position > kTriggerPulled) {
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    (axis == SDL_CONTROLLER_AXIS_LEFTX ? m_stickX : m_stickY) = position;
+    if (std::abs(position) > kMovedOnPurpose) channels.Lend(*this);
+  } else if (Find(TriggerKey(axis)) && position > kMovedOnPurpose) {
     ButtonDown(TriggerKey(axis), channels);
   } else {
     KeyUp(TriggerKey(axis));

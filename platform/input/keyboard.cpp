@@ -25,8 +25,7 @@ void Keyboard::HandleEvent(const SDL_Event& event, const SDL_Rect& picture, Chan
       KeyUp(event.key.keysym.scancode);
       break;
     case SDL_MOUSEMOTION:
-      // A player who has pressed nothing yet must still see the pointer follow the mouse.
-      if (!channels.Find(m_first)) channels.Lend(m_first);
+      channels.Lend(m_first);
       PointAt(event.motion.x, event.motion.y, picture);
       break;
     case SDL_MOUSEBUTTONDOWN:

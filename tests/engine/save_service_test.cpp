@@ -231,6 +231,14 @@ TEST_F(SaveServiceTest, ASaveDirectoryThatCannotBeUsedFails) {
   EXPECT_EQ(Run(kMCOp_Save), kMCError_Failed);
 }
 
+TEST_F(SaveServiceTest, ADiskTooFullForTheNewCopyFailsAndCanBeTriedAgain) {
+  PutOldSave();
+  fs::create_symlink("/dev/full", SaveDir() / "profile.new");
+  EXPECT_EQ(Run(kMCOp_Save), kMCError_Failed);
+  EXPECT_TRUE(ReadFile(File()) == m_old);
+  EXPECT_EQ(Run(kMCOp_Save), kMCError_None);
+}
+
 TEST_F(SaveServiceTest, RunningOutOfRoomWhileWritingLeavesItsMessageUp) {
   PutOldSave();
   Intercept([](Command command) {

@@ -4,6 +4,7 @@
 #include "platform/input/events.h"
 #include "tests/support/console_test.h"
 #include "tests/support/controllers.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace test {
 namespace {
@@ -35,9 +36,13 @@ TEST_F(ControlsTest, AFootKeyIsATriggerAndADirectionInOneSample) {
     SDL_Scancode keys[4];
   } kFeet[] = {
       {0, Pad::kButtonZ, {SDL_SCANCODE_W, SDL_SCANCODE_D, SDL_SCANCODE_S, SDL_SCANCODE_A}},
-      {0, Pad::kButtonB, {SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT}},
+      {0,
+       Pad::kButtonB,
+       {SDL_SCANCODE_UP, SDL_SCANCODE_RIGHT, SDL_SCANCODE_DOWN, SDL_SCANCODE_LEFT}},
       {1, Pad::kButtonZ, {SDL_SCANCODE_I, SDL_SCANCODE_L, SDL_SCANCODE_K, SDL_SCANCODE_J}},
-      {1, Pad::kButtonB, {SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_4}},
+      {1,
+       Pad::kButtonB,
+       {SDL_SCANCODE_KP_8, SDL_SCANCODE_KP_6, SDL_SCANCODE_KP_5, SDL_SCANCODE_KP_4}},
   };
   const uint32_t kMotions[] = {Pad::kMotionUp, Pad::kMotionRight, Pad::kMotionDown,
                                Pad::kMotionLeft};
@@ -146,56 +151,6 @@ TEST_F(ControlsTest, LosingTheFocusLetsGoOfEveryKey) {
   EXPECT_FALSE(pad(0).IsAnyButtonPressed());
 }
 
-// One of SDL's virtual joysticks, whose events are real ones.
-class VirtualGamepad {
- public:
-  VirtualGamepad() {
-    SDL_VirtualJoystickDesc desc = {};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.userdata = this;
-    desc.Rumble = [](void* self, Uint16 low, Uint16) {
-      static_cast<VirtualGamepad*>(self)->rumbling = low > 0;
-      return 0;
-    };
-    m_joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
-    Pump();
-  }
-  ~VirtualGamepad() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_JoystickGetDeviceInstanceID(i) == id()) SDL_JoystickDetachVirtual(i);
-    }
-    Pump();
-    SDL_JoystickClose(m_joystick);
-  }
-
-  SDL_JoystickID id() const { return SDL_JoystickInstanceID(m_joystick); }
-
-  void Set(SDL_GameControllerButton button, bool down) {
-    SDL_JoystickSetVirtualButton(m_joystick, button, down);
-    Pump();
-  }
-  void Tap(SDL_GameControllerButton button) {
-    Set(button, true);
-    Set(button, false);
-  }
-  void Push(SDL_GameControllerAxis axis, Sint16 value) {
-    SDL_JoystickSetVirtualAxis(m_joystick, axis, value);
-    Pump();
-  }
-
-  bool rumbling = false;
-
- private:
-  static void Pump() {
-    for (SDL_Event event; SDL_PollEvent(&event);) SendEvent(event);
-  }
-
-  SDL_Joystick* m_joystick;
-};
-
 class GamepadTest : public ControlsTest {
  protected:
   GamepadTest() { platform::input::OpenGamepads(); }
@@ -226,6 +181,21 @@ TEST_F(GamepadTest, PlayersJoinInTheOrderInWhichTheyPress) {
   early.Tap(SDL_CONTROLLER_BUTTON_START);
   EXPECT_EQ(CountPresses(1, Pad::kButtonPlus), 1);
   EXPECT_EQ(qorIO::PadManager::GetNumControllers(), 2);
+}
+
+TEST_F(GamepadTest, UntilSomethingIsPressedThePointerFollowsWhateverMoves) {
+  pad(0).EnablePointer(true);
+  VirtualGamepad gamepad;
+  MoveMouse(0.1f, 0.5f);
+  gamepad.Push(SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MAX);
+  WaitRetraces(10);
+  EXPECT_NEAR(pad(0).GetPointerX(), 0.7f, 0.01f);
+
+  gamepad.Tap(SDL_CONTROLLER_BUTTON_A);
+  MoveMouse(0.2f, 0.5f);
+  Click();
+  EXPECT_EQ(CountPresses(0, Pad::kButtonA), 1);
+  EXPECT_TRUE(pad(1).IsConnected()) << "the mouse, as player 2";
 }
 
 TEST_F(GamepadTest, InADanceSouthIsAStepAndGivesAAsItIsLetGo) {
@@ -273,8 +243,12 @@ TEST_F(GamepadTest, RumbleBatteryAndAccelerometerPassThrough) {
   SendEvent({.jbattery = {SDL_JOYBATTERYUPDATED, 0, gamepad.id(), SDL_JOYSTICK_POWER_EMPTY}});
   WPADInfo info;
   WPADGetInfoAsync(0, &info, nullptr);
-  const SDL_Event lifted{.csensor = {SDL_CONTROLLERSENSORUPDATE, 0, gamepad.id(), SDL_SENSOR_ACCEL,
-                                     {0.0f, 2 * SDL_STANDARD_GRAVITY, 0.0f}, 0}};
+  const SDL_Event lifted{.csensor = {SDL_CONTROLLERSENSORUPDATE,
+                                     0,
+                                     gamepad.id(),
+                                     SDL_SENSOR_ACCEL,
+                                     {0.0f, 2 * SDL_STANDARD_GRAVITY, 0.0f},
+                                     0}};
   SendEvent(lifted);
   WaitRetraces();
   EXPECT_EQ(info.battery, kWPADBatteryEmpty);

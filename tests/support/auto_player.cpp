@@ -14,7 +14,8 @@ using GLMRGame::DanceManager;
 using GLMRGame::Note;
 
 constexpr float kFrame = std::chrono::duration<float>(platform::kRetracePeriod).count();
-// A gesture takes a few taps to be recognised, so the drumming starts early, once the feet are free.
+// A gesture takes a few taps to be recognised, so the drumming starts early, once the feet are
+// free.
 constexpr float kGestureRunUp = 1.2f;
 constexpr float kRestAfterMove = 0.2f;
 // A clock that moves by more than this in a frame has been set, as the training room does.
@@ -22,16 +23,11 @@ constexpr float kClockJump = 0.5f;
 
 }  // namespace
 
-AutoPlayer::AutoPlayer(int player, Keys keys, DanceStyle style)
-    : m_player(player), m_keys(keys.set), m_style(style), m_random(player + 1) {
+AutoPlayer::AutoPlayer(int player, Feet feet, DanceStyle style)
+    : m_player(player), m_feet(std::move(feet)), m_style(style), m_random(player + 1) {
   platform::OnRetrace(platform::RetracePhase::kScript, [weak = std::weak_ptr(m_self)] {
     if (const auto self = weak.lock()) (*self)->Tick();
   });
-}
-
-AutoPlayer::AutoPlayer(int player, Remote& remote, DanceStyle style)
-    : AutoPlayer(player, Keys{}, style) {
-  m_remote = &remote;
 }
 
 AutoPlayer::~AutoPlayer() { Rest(); }
@@ -59,7 +55,7 @@ void AutoPlayer::Tick() {
     if (over && move->begun) End(*move);
     move = over ? m_moves.erase(move) : move + 1;
   }
-  if (m_drummer) m_remote ? m_drummer->DrumOn(*m_remote) : m_drummer->DrumOnKeys(m_keys);
+  if (m_drummer) m_drummer->Drum(m_feet);
 }
 
 void AutoPlayer::Plan(GLMRGame::GLMRDance& chart) {
@@ -112,12 +108,7 @@ void AutoPlayer::Rest() {
 
 void AutoPlayer::Touch(GLMRGame::Step step, bool down) {
   const Side side = step.foot == GLMRGame::kLeftFoot ? Side::kLeft : Side::kRight;
-  const auto direction = static_cast<Direction>(step.direction);
-  if (m_remote) {
-    down ? m_remote->Step(side, direction) : m_remote->Lift(side, direction);
-  } else {
-    (down ? KeyDown : KeyUp)(FootKey(m_keys, side, direction));
-  }
+  m_feet(side, static_cast<Direction>(step.direction), down);
   m_down[step.foot] = down ? std::optional(step) : std::nullopt;
 }
 

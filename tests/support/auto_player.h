@@ -35,8 +35,11 @@ class AutoPlayer {
   };
 
   // `player` is 0 or 1, and says whose chart is read.
-  AutoPlayer(int player, Remote& remote, DanceStyle style = {});
-  AutoPlayer(int player, Keys keys, DanceStyle style = {});
+  AutoPlayer(int player, Feet feet, DanceStyle style = {});
+  AutoPlayer(int player, Remote& remote, DanceStyle style = {})
+      : AutoPlayer(player, FeetOn(remote), style) {}
+  AutoPlayer(int player, Keys keys, DanceStyle style = {})
+      : AutoPlayer(player, FeetOnKeys(keys.set), style) {}
   AutoPlayer(const AutoPlayer&) = delete;
   AutoPlayer& operator=(const AutoPlayer&) = delete;
   ~AutoPlayer();
@@ -58,8 +61,7 @@ class AutoPlayer {
   void Touch(GLMRGame::Step step, bool down);
 
   int m_player;
-  Remote* m_remote = nullptr;
-  int m_keys = 0;
+  Feet m_feet;
   DanceStyle m_style;
   std::minstd_rand m_random;
   // The retrace hook outlives the player, and finds out through this.

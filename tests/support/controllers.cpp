@@ -79,13 +79,25 @@ void Click(uint8_t button) {
   }
 }
 
-SDL_Scancode FootKey(int player, Side side, Direction direction) {
+Feet FeetOn(Remote& remote) {
+  return [&remote](Side side, Direction direction, bool down) {
+    down ? remote.Step(side, direction) : remote.Lift(side, direction);
+  };
+}
+
+Feet FeetOnKeys(int set) {
   using namespace platform::input;
-  const std::span<const Binding> players[] = {kFirstKeys, kSecondKeys};
-  const auto steps = [&](const Binding& binding) {
+  const std::span<const Binding> sets[] = {kFirstKeys, kSecondKeys};
+  return [keys = sets[set]](Side side, Direction direction, bool down) {
+    (down ? KeyDown : KeyUp)(static_cast<SDL_Scancode>(FootKey(keys, side, direction)));
+  };
+}
+
+int FootKey(std::span<const platform::input::Binding> controls, Side side, Direction direction) {
+  const auto steps = [&](const platform::input::Binding& binding) {
     return binding.foot && binding.foot->side == side && binding.foot->direction == direction;
   };
-  return static_cast<SDL_Scancode>(std::ranges::find_if(players[player], steps)->key);
+  return std::ranges::find_if(controls, steps)->key;
 }
 
 GestureDrummer::GestureDrummer(eGesture gesture, float slowness) {
@@ -114,15 +126,11 @@ GestureDrummer::Tap GestureDrummer::Advance() {
   return m_taps.at(m_next++ % m_taps.size());
 }
 
-void GestureDrummer::DrumOn(Remote& remote) {
+void GestureDrummer::Drum(const Feet& feet) {
   for (const auto& [side, direction] : Advance()) {
-    remote.Step(side, direction);
-    remote.Lift(side, direction);
+    feet(side, direction, true);
+    feet(side, direction, false);
   }
-}
-
-void GestureDrummer::DrumOnKeys(int player) {
-  for (const auto& [side, direction] : Advance()) TapKey(FootKey(player, side, direction));
 }
 
 }  // namespace test

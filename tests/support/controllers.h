@@ -11,9 +11,11 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "game/gestures/gesture_database.h"
+#include "platform/input/device.h"
 #include "platform/input/sockets.h"
 
 namespace test {
@@ -39,17 +41,24 @@ void Click(uint8_t button = SDL_BUTTON_LEFT);
 // Any other event, as if it came from the window.
 void SendEvent(const SDL_Event& event);
 
-// The key with which player 0 or 1 steps.
-SDL_Scancode FootKey(int player, Side side, Direction direction);
+// Puts a foot down or lifts it, on whatever the player dances with.
+using Feet = std::function<void(Side side, Direction direction, bool down)>;
+Feet FeetOn(Remote& remote);
+// One of the keyboard's two sets of keys, 0 or 1.
+Feet FeetOnKeys(int set);
+// The key of these controls that makes the step.
+int FootKey(std::span<const platform::input::Binding> controls, Side side, Direction direction);
 
-// Drums one gesture's pattern from content/gestures.lua. Call one of the two once a frame.
+// Drums one gesture's pattern from content/gestures.lua.
 class GestureDrummer {
  public:
   // `slowness` stretches the pattern's pace.
   explicit GestureDrummer(eGesture gesture, float slowness = 1.0f);
 
-  void DrumOn(Remote& remote);
-  void DrumOnKeys(int player);
+  // Call one of these once a frame.
+  void Drum(const Feet& feet);
+  void DrumOn(Remote& remote) { Drum(FeetOn(remote)); }
+  void DrumOnKeys(int set) { Drum(FeetOnKeys(set)); }
 
  private:
   struct Touch {

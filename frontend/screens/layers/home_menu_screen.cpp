@@ -12,6 +12,7 @@
 #include "engine/particles/particle_manager.h"
 #include "engine/time/timer.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/layers/message_box.h"
 #include "frontend/screens/layers/movie_screen.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
@@ -111,6 +112,7 @@ void HomeMenuScreen::Update(ScreenSlot* /*slot*/) {
 
 void HomeMenuScreen::UpdateFade() {
   if (m_fadeState != kFadingIn && m_fadeState != kFadingOut) return;
+  FollowUserVolume();
   m_fFadeTimer += GetPrevFrameTime();
   const float progress = m_fFadeTimer / kFadeSeconds;
 
@@ -126,11 +128,17 @@ void HomeMenuScreen::UpdateFade() {
   }
 }
 
+// The save service works on behind the menu, and a profile that it loads brings its own volume.
+void HomeMenuScreen::FollowUserVolume() {
+  if (DanceSound::getUserVolume() == m_fUserVolume) return;
+  m_fMusicVolume = m_fSoundVolume = m_fVideoVolume = m_fUserVolume = DanceSound::getUserVolume();
+}
+
 void HomeMenuScreen::ScaleVolumes(float scale) const {
   MusicManager::setMusicVolume(m_fMusicVolume * scale);
   DanceSound::setGlobalVolume(m_fSoundVolume * scale);
   DanceSound::setOvarSoundVolume(m_fSoundVolume * scale);
-  DanceVideo::setGlobalVolume(m_fVideoVolume * scale);
+  MessageBox::SetVideoVolume(m_fVideoVolume * scale);
 }
 
 void HomeMenuScreen::Open() {
@@ -142,7 +150,8 @@ void HomeMenuScreen::Open() {
   if (m_fadeState == kIdle) {
     m_fMusicVolume = MusicManager::getMusicVolume();
     m_fSoundVolume = DanceSound::getGlobalVolume();
-    m_fVideoVolume = DanceVideo::getGlobalVolume();
+    m_fVideoVolume = MessageBox::GetVideoVolume();
+    m_fUserVolume = DanceSound::getUserVolume();
   }
   m_fadeState = kFadingOut;
   m_fFadeTimer = 0.0f;

@@ -32,6 +32,7 @@ class HomeMenuScreen : public Screen {
 
   void LoadMenu();
   void UpdateFade();
+  void FollowUserVolume();
   void ScaleVolumes(float scale) const;
   void Open();
   void UpdateMenu();
@@ -51,6 +52,7 @@ class HomeMenuScreen : public Screen {
   float m_fMusicVolume = 0.0f;
   float m_fSoundVolume = 0.0f;
   float m_fVideoVolume = 0.0f;
+  float m_fUserVolume = 0.0f;  // As it was when those three were saved.
   float m_fFadeTimer = 0.0f;
   bool m_bParticlesWerePaused = false;
   bool m_bMusicWasPaused = false;

@@ -41,6 +41,8 @@ constexpr Band kRows[] = {{0.1143f, 0.0714f}, {0.5f, 0.7f}, {0.8857f, 0.0714f}};
 constexpr float kNoSavedVolume = -1.0f;
 float mSavedVideoVolume = kNoSavedVolume;
 
+bool VideosAreMuted() { return mSavedVideoVolume >= 0.0f; }
+
 char msgStr[MessageBox::kTextSize];
 
 int ButtonString(qorMC::eMCMsg button) {
@@ -79,11 +81,11 @@ void MessageBox::Activate(const char* text, int button1, int button2, int button
 
   if (!std::exchange(qorParticleMgr::m_bPaused, true)) m_bPausedParticles = true;
   ScreenSlot::enableTransitionSounds();
-  if (mSavedVideoVolume < 0.0f) mSavedVideoVolume = DanceVideo::getGlobalVolume();
+  mSavedVideoVolume = GetVideoVolume();
   DanceVideo::setGlobalVolume(0.0f);
 
-  m_bSwitchedPointerOn = m_iNumButtons > 0 && PointerGetState() == kPointerOff;
-  if (m_bSwitchedPointerOn) PointerSetState(kPointerPlayer1);
+  m_bSwitchedPointerOn = false;
+  if (m_iNumButtons > 0) EnsurePointer();
   SetController(0);
 }
 
@@ -118,10 +120,28 @@ void MessageBox::SetButtons(const std::array<int, kMaxButtons>& labels) {
 void MessageBox::Deactivate() {
   m_bClosing = true;
   if (std::exchange(m_bPausedParticles, false)) qorParticleMgr::m_bPaused = false;
-  if (mSavedVideoVolume >= 0.0f) {
+  if (VideosAreMuted()) {
     DanceVideo::setGlobalVolume(std::exchange(mSavedVideoVolume, kNoSavedVolume));
   }
   if (std::exchange(m_bSwitchedPointerOn, false)) PointerSetState(kPointerOff);
+}
+
+float MessageBox::GetVideoVolume() {
+  return VideosAreMuted() ? mSavedVideoVolume : DanceVideo::getGlobalVolume();
+}
+
+void MessageBox::SetVideoVolume(float volume) {
+  if (VideosAreMuted()) {
+    mSavedVideoVolume = volume;
+  } else {
+    DanceVideo::setGlobalVolume(volume);
+  }
+}
+
+void MessageBox::EnsurePointer() {
+  if (PointerGetState() != kPointerOff) return;
+  PointerSetState(kPointerPlayer1);
+  m_bSwitchedPointerOn = true;
 }
 
 void MessageBox::TakeOverFade() {
@@ -160,6 +180,8 @@ void MessageBox::Close() {
 }
 
 void MessageBox::UpdateButtons() {
+  // A box that came up behind the Home menu found its pointers on, and they have gone with it.
+  EnsurePointer();
   m_menu.m_iController = m_iController;
   m_menu.Update();
   VertMenuRenderer().UpdateMenu(&m_menu, ms_MenuBox);

@@ -53,6 +53,10 @@ class MessageBox : public Screen {
   const Menu& GetMenu() const { return m_menu; }
   static float GetFadeAlpha() { return ms_FadeAlpha; }
 
+  // The soundtracks' volume, or while a box mutes them the one that they get back as it closes.
+  static float GetVideoVolume();
+  static void SetVideoVolume(float volume);
+
   void Load() override;
   void Update(ScreenSlot* slot) override;
   bool ShouldUpdateNext() const override { return !m_bShown; }
@@ -64,6 +68,7 @@ class MessageBox : public Screen {
   static void QorMCCallbackWrapper(void* data, int answer);
 
   void SetButtons(const std::array<int, kMaxButtons>& labels);
+  void EnsurePointer();
   void TakeOverFade();
   static void UpdateFade();
   void Close();

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/app/mem_card.h"
 #include "engine/app/pad_thread.h"
 #include "engine/input/pad_manager.h"
 #include "engine/memory/heaps.h"
 #include "engine/particles/particle_manager.h"
 #include "frontend/screens/layers/home_menu_screen.h"
+#include "frontend/screens/layers/message_box.h"
 #include "frontend/screens/layers/movie_screen.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
@@ -45,6 +47,11 @@ class SystemLayersTest : public FrontendTest {
   }
   static void WaitUntilClosed() {
     RunUntil([] { return !home().m_bShown; });
+  }
+
+  void CloseHomeMenu() {
+    Tap(kWPADHome);
+    WaitUntilClosed();
   }
 
   platform::Exit ChooseAt(float y) {
@@ -149,8 +156,7 @@ TEST_F(SystemLayersTest, TheHomeMenuHoldsADancesVideoWhereItIs) {
   OpenHomeMenu();
   RunFrames(300);
   EXPECT_TRUE(GameVideo::IsPaused());
-  Tap(kWPADHome);
-  WaitUntilClosed();
+  CloseHomeMenu();
   RunFrames(60);
   // A second of play, and the quarter of a second in which the sound faded out.
   EXPECT_NEAR(GameVideo::GetCurrentFrame(), frame + 38, 2);
@@ -159,7 +165,7 @@ TEST_F(SystemLayersTest, TheHomeMenuHoldsADancesVideoWhereItIs) {
 TEST_F(SystemLayersTest, OpeningItAgainDuringTheFadeInKeepsTheVolumeAndWhatWasPaused) {
   MusicManager::pause();
   qorParticleMgr::m_bPaused = true;
-  for (const WPADButton close : {kWPADHome, kWPADB}) {
+  for (const WPADButton close : {kWPADHome, kWPADB, kWPADPlus}) {
     OpenHomeMenu();
     Tap(close);
     WaitUntilClosed();
@@ -168,6 +174,44 @@ TEST_F(SystemLayersTest, OpeningItAgainDuringTheFadeInKeepsTheVolumeAndWhatWasPa
   RunFrames(30);
   EXPECT_EQ(DanceSound::getGlobalVolume(), 1.0f);
   EXPECT_TRUE(MusicManager::isPaused() && qorParticleMgr::m_bPaused);
+}
+
+TEST_F(SystemLayersTest, AMessageThatComesOrGoesMeanwhileLeavesTheVideosTheirVolume) {
+  Frontend::MessageBox& box = *fe().m_alerts;
+  DanceSound::setUserVolume(0.5f);
+  for (const bool duringTheFadeIn : {false, true}) {
+    for (const bool comes : {true, false}) {
+      OpenHomeMenu();
+      if (duringTheFadeIn) CloseHomeMenu();
+      comes ? box.Activate("Wait") : box.Deactivate();
+      if (!duringTheFadeIn) CloseHomeMenu();
+      RunFrames(30);
+      EXPECT_NEAR(DanceVideo::getGlobalVolume(), comes ? 0.0f : 0.5f, 0.001f) << duringTheFadeIn;
+    }
+  }
+}
+
+TEST_F(SystemLayersTest, ALoadThatEndsBehindTheHomeMenuKeepsItsVolumeAndCanBeAnswered) {
+  DanceSound::setUserVolume(0.25f);
+  MemCard::Save(nullptr, nullptr);
+  RunUntil([] { return fe().m_alerts->GetMenu().m_iCount == 1; });
+  fe().m_alerts->Deactivate();
+  RunFrames(1);
+  DanceSound::setUserVolume(1.0f);
+  Frontend::PointerSetState(Frontend::kPointerOff);
+
+  MemCard::Load(nullptr, nullptr);
+  OpenHomeMenu();
+  RunUntil([] { return DanceSound::getUserVolume() == 0.25f; });
+  CloseHomeMenu();
+  RunFrames(30);
+  EXPECT_EQ(MusicManager::getMusicVolume(), 0.25f);
+  EXPECT_EQ(DanceSound::getGlobalVolume(), 0.25f);
+  EXPECT_EQ(Frontend::PointerGetState(), Frontend::kPointerPlayer1);
+
+  fe().m_alerts->Deactivate();
+  EXPECT_NEAR(DanceVideo::getGlobalVolume(), 0.25f, 0.001f);
+  EXPECT_EQ(Frontend::PointerGetState(), Frontend::kPointerOff);
 }
 
 TEST_F(SystemLayersTest, TheHomeMenuRestarts) {

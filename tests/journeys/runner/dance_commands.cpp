@@ -33,6 +33,8 @@ int Dance(lua_State* L) {
                                .gestures = BooleanField(L, "gestures", true)};
   if (BooleanField(L, "keys", false)) {
     g_dancers[player].emplace(player, test::AutoPlayer::Keys{player}, style);
+  } else if (BooleanField(L, "gamepad", false)) {
+    g_dancers[player].emplace(player, CheckGamepad(L, 2).AsFeet(), style);
   } else {
     g_dancers[player].emplace(player, CheckRemote(L, 2), style);
   }

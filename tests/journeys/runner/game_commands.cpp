@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/app/disc_error_screen.h"
+#include "engine/input/pad.h"
 #include "frontend/menu/menu_items.h"
 #include "frontend/menu/menu_screen.h"
 #include "frontend/screens/layers/home_menu_screen.h"
@@ -101,6 +102,13 @@ int Menu(lua_State* L) {
   return 1;
 }
 
+int Pointer(lua_State* L) {
+  const qorIO::Pad* pad = CheckFrontend(L).GetController(CheckPlayer(L, 1));
+  lua_pushnumber(L, pad->GetPointerX());
+  lua_pushnumber(L, pad->GetPointerY());
+  return 2;
+}
+
 int Setup(lua_State* L) {
   const Frontend::GameInput& input = CheckFrontend(L).m_gameData.m_input;
   lua_newtable(L);
@@ -174,6 +182,7 @@ void AddGameCommands(lua_State* L) {
       {"busy", Busy},
       {"loaded", Loaded},
       {"menu", Menu},
+      {"pointer", Pointer},
       {"setup", Setup},
       {"result", Result},
       {"couples", Couples},

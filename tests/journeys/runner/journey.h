@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/input/remote.h"
+#include "tests/support/virtual_gamepad.h"
 
 namespace journey {
 
@@ -27,6 +28,7 @@ void AddPlayCommands(lua_State* L);
 void AddDiscCommands(lua_State* L);
 void AddConsoleCommands(lua_State* L);
 void AddInputCommands(lua_State* L);
+void AddGamepadCommands(lua_State* L);
 void AddGameCommands(lua_State* L);
 void AddDanceCommands(lua_State* L);
 
@@ -52,5 +54,6 @@ inline int CheckPlayer(lua_State* L, int argument) {
 }
 
 platform::input::Remote& CheckRemote(lua_State* L, int argument);
+test::VirtualGamepad& CheckGamepad(lua_State* L, int argument);
 
 }  // namespace journey

@@ -44,7 +44,8 @@ void SetUpScript(lua_State* L, const std::vector<std::string>& words) {
   luaL_openlibs(L);
   for (const auto add :
        {journey::AddPlayCommands, journey::AddDiscCommands, journey::AddConsoleCommands,
-        journey::AddInputCommands, journey::AddGameCommands, journey::AddDanceCommands}) {
+        journey::AddInputCommands, journey::AddGamepadCommands, journey::AddGameCommands,
+        journey::AddDanceCommands}) {
     add(L);
   }
 
