@@ -59,4 +59,9 @@ store [[
   OSD/textures/HitEffects/{pedestal_hitdisc,pedestal*,starfield,vfx?,ScoreGlow}.tpl
 ]]
 
+-- The training room's.
+store [[
+  OSD/scripts/wii_TrainingRoom.lua frontend/TrainingArrow_* OSD/textures/Wii/TrainingRoom/*
+]]
+
 return order

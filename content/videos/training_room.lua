@@ -1,6 +1,6 @@
 -- The rehearsal room and its presenter. The game holds this video on its first frame behind the
 -- menu, on frame 100 during the practice and on its last behind the statistics, so at those
--- moments the room is empty and dim.
+-- moments the room is empty and dim. The practice has its mats, and the other two a title.
 
 local acts = require("figures.acts")
 local arms = require("figures.arms")
@@ -8,13 +8,16 @@ local cast = require("cast")
 local effects = require("scenes.effects")
 local figure = require("figures.figure")
 local glitter = require("theme.glitter")
+local lettering = require("theme.lettering")
 local looks = require("figures.looks")
 local motion = require("figures.motion")
 local paint = require("theme.paint")
 local palette = require("theme.palette")
+local practice_mats = require("scenes.practice_mats")
 local soundtracks = require("sound.soundtracks")
 
 local FLOOR = 232
+local DISPLAY_HEIGHT = 448
 local ENTRANCE = 0.5 -- seconds
 local SPEECHES = {
   { from = 0.15, to = 3.2, act = "greet", words = "Ready? Follow the feet!", talks = 1.7 },
@@ -63,20 +66,33 @@ local function draw_presenter(c, speech, time, shown)
   draw_bubble(c, speech.words, motion.window(time, ENTRANCE - 0.1, speech.to - speech.from - 0.3, 0.2))
 end
 
+-- What the game's own drawing stands on. The display is a little lower than the video.
+local function draw_furniture(c, time)
+  local mats = motion.window(time, SPEECHES[1].to - 0.3, SPEECHES[2].from + 0.3, 0.3)
+  local title = 1 - motion.window(time, SPEECHES[1].from, SPEECHES[2].to, 0.3)
+  c:save():scale(1, effects.HEIGHT / DISPLAY_HEIGHT)
+  if mats > 0 then c:group(mats, practice_mats) end
+  if title > 0 then
+    c:group(title, function() lettering.title(c, "Training", 28, 48, 44, { align = "left" }) end)
+  end
+  c:restore()
+end
+
 local cues = {}
 for i, speech in ipairs(SPEECHES) do
   cues[i] = { soundtracks.speech(speech.words, cast.announcer.voice), at = speech.from + ENTRANCE }
 end
 
 disc.video {
-  name = "video/misc/troom_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 6, quantiser =
-    21,
+  name = "video/misc/troom_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 6,
+  quantiser = 16,
   soundtrack = soundtracks.of(cues),
   frame = function(c, time)
     local speech = SPEECHES[time < SPEECHES[2].from and 1 or 2]
     local shown = motion.window(time, speech.from, speech.to, ENTRANCE)
     room(c)
-    c:paint(palette.night, 0.5 * (1 - shown))
+    c:paint(palette.night, 0.62 * (1 - shown))
+    draw_furniture(c, time)
     if shown > 0 then draw_presenter(c, speech, time - speech.from, shown) end
   end,
 }

@@ -1,6 +1,8 @@
 #include "frontend/data/dance_exchange.h"
 
+#include "engine/debug/assert.h"
 #include "game/dance/dance_manager.h"
+#include "game/training/training_room.h"
 
 namespace Frontend {
 namespace {
@@ -55,6 +57,14 @@ void CopyGameInput(DanceManager& dance, const GameInput& in) {
 }
 
 void CopyGameStartTime(DanceManager& dance, const GameInput& in) { StartTime(dance, in); }
+
+void CopyTrainingInput(TrainingRoom& room, const GameInput& in) {
+  QOR_ASSERT_TEXT(in.m_training, "in.Training()");
+  const SongData* song = in.m_song;
+  if (!QOR_ASSERT(song) || in.m_segment < 0) return;
+  room.SetStartEndTimes(song->SegmentStart(in.m_professional, in.m_segment),
+                        song->SegmentEnd(in.m_professional, in.m_segment));
+}
 
 void CopyScoreData(ScoreData& out, GLMRScoreManager::ScoreManager& scores) {
   out = {

@@ -26,6 +26,7 @@
 #include "frontend/screens/start_up/mem_card_screen.h"
 #include "frontend/screens/system/credits_screen.h"
 #include "frontend/screens/system/options_screen.h"
+#include "frontend/screens/training/training_room_stack.h"
 
 namespace Frontend {
 namespace {
@@ -211,8 +212,10 @@ void CreateTrainingFlow(MainMenuScreen* mainMenu, Frontend& fe) {
   songs->m_showHighScores = false;
   mainMenu->SetTarget(MainMenuScreen::kTrainingRoom, songs);
 
-  // TODO: the training room goes here. Until it does, the choices lead back to the songs.
-  Screen* room = songs;
+  auto* room = Make<TrainingRoomStack>(fe);
+  room->SetNext(songs);
+  room->SetBack(songs);
+  room->SetQuitScreen(songs);
 
   const DanceSetUp setUp = CreateDanceSetUp(fe, songs, room);
   setUp.part->SetTrainingMode(true);

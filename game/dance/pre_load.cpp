@@ -4,6 +4,7 @@
 #include "game/dance/tuning.h"
 #include "game/display/layout_script.h"
 #include "game/display/special_effects.h"
+#include "game/training/training_room.h"
 
 namespace GLMRGame {
 namespace {
@@ -32,6 +33,7 @@ void DanceManager::PreLoad() {
   SetupBSplines();
   GLMRScoreManager::ScoreManager::PreLoad();
   SpecialEffectsManager::PreLoad();
+  TrainingRoom::PreLoad();
   ms_GestureDatabase.Load();
 }
 

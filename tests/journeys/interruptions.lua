@@ -16,7 +16,7 @@ end
 -- Each interruption says whether the game noticed it. It is bound to in the listed places.
 local INTERRUPTIONS = {
   {
-    noticed = { "logos", "main menu", "fade", "dance", "comments", "marks", "result" },
+    noticed = { "logos", "main menu", "fade", "dance", "comments", "marks", "result", "segment preview", "practice" },
     happen = function(place)
       set_disc("ejected")
       local noticed = within(2, showing("DiscError"))
@@ -28,7 +28,7 @@ local INTERRUPTIONS = {
     end,
   },
   {
-    noticed = { "main menu", "carousel", "loading picture", "dance", "pause", "initials" },
+    noticed = { "main menu", "carousel", "loading picture", "dance", "pause", "initials", "presenter", "practice", "training menu" },
     happen = function(place)
       local before = message()
       local function alerted() return message() ~= nil and message() ~= before end
@@ -43,7 +43,8 @@ local INTERRUPTIONS = {
     end,
   },
   {
-    noticed = { "logos", "legal page", "save question", "main menu", "dance", "pause", "comments", "result" },
+    noticed = { "logos", "legal page", "save question", "main menu", "dance", "pause", "comments", "result",
+                "segment preview", "presenter", "practice", "training statistics" },
     happen = function(place)
       press("HOME")
       if not within(2, showing("HomeMenu")) then return false end

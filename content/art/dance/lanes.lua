@@ -1,17 +1,11 @@
 -- The lanes and what stands on them. Each picture is of player one's left lane; the game mirrors it.
 
 local glitter = require("theme.glitter")
+local layout = require("layout_script")
 local paint = require("theme.paint")
 local palette = require("theme.palette")
 local pictures = require("theme.pictures")
 local steps = require("theme.steps")
-
--- The globals of one of the game's own layout scripts.
-local function layout(name)
-  local globals = { pairs = pairs }
-  setfenv(assert(loadstring(disc.read("scripts/OSD/scripts/" .. name .. ".lua"))), globals)()
-  return globals
-end
 
 local splines = layout("globals")
 local lane = splines.PlayerSplinePositions.PlayerOne

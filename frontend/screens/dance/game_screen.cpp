@@ -17,6 +17,7 @@
 #include "frontend/screens/layers/pad_removed_screen.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "game/dance/dance_manager.h"
+#include "game/training/training_room.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
 #include "media/video/dance_video.h"
@@ -86,11 +87,21 @@ void GameScreen::InitDM() {
   m_uTextureState = TextureManager::GetState();
   if (!qorMem::PushHeap(kHeapName, kHeapSize, qorMem::MEM1)) return;
 
-  m_dm = new GLMRGame::DanceManager;
+  if (m_GameInput.m_training) {
+    m_dm = new TrainingRoom;
+    TrainingRoom::setVideoVolume(DanceSound::getUserVolume());
+  } else {
+    m_dm = new GLMRGame::DanceManager;
+  }
   m_dm->Init();
   CopyGameInput(*m_dm, m_GameInput);
+  CopySection();
   for (int i = 0; i < m_GameInput.m_players; ++i) m_dm->SetController(i, m_fe.GetController(i));
   m_dm->Enter();
+}
+
+void GameScreen::CopySection() {
+  if (m_GameInput.m_training) CopyTrainingInput(*static_cast<TrainingRoom*>(m_dm), m_GameInput);
 }
 
 bool GameScreen::IsFinished() const { return !IsLoading() && (!m_dm || m_dm->m_bFinished); }
@@ -106,6 +117,9 @@ void GameScreen::Reset() {
 void GameScreen::Start() {
   m_bHoldAfterFinish = false;
   if (!m_dm) return;
+  // The watch on the Nunchuk ended with the last go.
+  SetInDance(true);
+  CopySection();
   CopyGameStartTime(*m_dm, m_GameInput);
   m_dm->Start();
 }

@@ -43,6 +43,8 @@ class GameScreen : public Screen {
   void StopTransition();
   void SetInDance(bool inDance);
   void InitDM();
+  // Tells a training room what to practise.
+  void CopySection();
 
   void RenderFadeOut();
   void RenderGameTimer() const;

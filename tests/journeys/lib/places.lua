@@ -9,6 +9,16 @@ local function showing(name)
   end
 end
 
+local function to_segment_preview()
+  choose("Quit")
+  wait_for("SongSelect")
+  press("B")
+  routes.open("Training")
+  routes.enter_training()
+  point_at("Second Segment")
+  wait(3)
+end
+
 -- Each step leads on from the one before it.
 local STEPS = {
   { "reminder", function() plug(1) wait(1) end },
@@ -30,6 +40,11 @@ local STEPS = {
   { "initials", function() routes.leave_statistics() wait_for("HiScore") end },
   { "saving", function() routes.enter_initials("AAA") wait_for_message("save") choose("Yes") end },
   { "retry menu", function() routes.finish_saving() wait_for("RetryQuit") end },
+  { "segment preview", to_segment_preview },
+  { "presenter", function() choose("Second Segment") wait(3) end },
+  { "practice", function() wait_until("the practice", function() return training_state().practising end) wait(4) end },
+  { "training statistics", function() routes.wait_for_training_statistics() wait(2) end },
+  { "training menu", routes.leave_training_statistics },
 }
 
 local places = {}

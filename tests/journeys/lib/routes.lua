@@ -54,11 +54,11 @@ function routes.pick_part_and_level(part, level)
   choose(level or 1)
 end
 
-function routes.past_loading_picture()
+function routes.past_loading_picture(to)
   wait_until("the loading picture", function() return screen() == "Loading" end)
   wait(0.2)
   press("A")
-  wait_for("Game")
+  wait_for(to or "Game")
 end
 
 -- From the main menu into the running dance.
@@ -67,6 +67,29 @@ function routes.quick_dance(song, part, level)
   routes.pick("SongSelect", song)
   routes.pick_part_and_level(part, level)
   routes.past_loading_picture()
+end
+
+-- From the training room's song choice to its segment menu.
+function routes.enter_training(song, part, level)
+  routes.pick("SongSelect", song)
+  routes.pick_part_and_level(part, level)
+  routes.past_loading_picture("Segment")
+end
+
+-- Chooses an item of a training menu, and waits for the presenter to finish.
+function routes.start_practice(item)
+  choose(item)
+  wait_until("the practice", function() return training_state().practising end)
+end
+
+function routes.wait_for_training_statistics()
+  wait_until("the statistics", function() return training_state().statistics end, 120)
+end
+
+function routes.leave_training_statistics()
+  routes.wait_for_training_statistics()
+  press("A")
+  wait_for("TrainingExit")
 end
 
 -- Each style is what `dance` takes. Returns when the game has moved on.

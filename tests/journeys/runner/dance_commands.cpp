@@ -1,9 +1,14 @@
 // Commands for the dance: having a chart danced on a controller, and watching how it goes.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "game/dance/dance_manager.h"
+#include "game/training/training_room.h"
+#include "media/video/dance_video.h"
+#include "platform/audio/test_speaker.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/support/auto_player.h"
 
@@ -57,14 +62,45 @@ int DanceState(lua_State* L) {
   SetNumber(L, "hits", scores.m_nHits);
   SetNumber(L, "longest_combo", scores.GetLongestCombo());
   SetNumber(L, "timing", scores.GetAverageHitDelta());
+  SetNumber(L, "steps", scores.m_nJudged);
+  SetNumber(L, "hits", scores.m_nHits);
+  SetNumber(L, "gestures", scores.GetAverageWiiGesterPerformance());
+  return 1;
+}
+
+int TrainingState(lua_State* L) {
+  const auto* room = dynamic_cast<const TrainingRoom*>(GLMRGame::DanceManager::Current());
+  if (!room) return 0;
+  const PromptRenderer& prompt = room->GetHelpPrompt()->GetRenderer();
+  lua_newtable(L);
+  SetBoolean(L, "practising", room->IsPractising());
+  SetBoolean(L, "statistics", room->IsShowingStats());
+  SetString(L, "prompt", prompt.GetFade() == 1.0f ? prompt.GetShownText() : nullptr);
+  return 1;
+}
+
+int SoundtrackVolume(lua_State* L) {
+  lua_pushnumber(L, DanceVideo::getGlobalVolume());
+  return 1;
+}
+
+int TakePeak(lua_State* L) {
+  platform::audio::StartRecording();
+  float peak = 0.0f;
+  for (float value : platform::audio::TakeRecording()) peak = std::max(peak, std::abs(value));
+  lua_pushnumber(L, peak);
   return 1;
 }
 
 }  // namespace
 
 void AddDanceCommands(lua_State* L) {
-  static constexpr luaL_Reg kCommands[] = {
-      {"dance", Dance}, {"stop_dancing", StopDancing}, {"dance_state", DanceState}};
+  static constexpr luaL_Reg kCommands[] = {{"dance", Dance},
+                                           {"stop_dancing", StopDancing},
+                                           {"dance_state", DanceState},
+                                           {"training_state", TrainingState},
+                                           {"soundtrack_volume", SoundtrackVolume},
+                                           {"take_peak", TakePeak}};
   AddCommands(L, kCommands);
 }
 

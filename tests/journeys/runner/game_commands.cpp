@@ -74,9 +74,15 @@ int Loaded(lua_State* L) {
   return 1;
 }
 
+// The frontend knows nothing of the wipes inside the training room.
+bool IsWiping() {
+  const auto* stack = dynamic_cast<const Frontend::ScreenStack*>(MainScreen());
+  return g_FE->GetTransitioning() || (stack && stack->GetSlotTransitioning());
+}
+
 int Busy(lua_State* L) {
-  lua_pushboolean(L, g_FE && !LoadingManager::IsRunning() &&
-                         (g_FE->GetTransitioning() || g_FE->GetTransition().IsStarted()));
+  lua_pushboolean(
+      L, g_FE && !LoadingManager::IsRunning() && (IsWiping() || g_FE->GetTransition().IsStarted()));
   return 1;
 }
 

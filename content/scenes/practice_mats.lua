@@ -1,0 +1,33 @@
+-- The two mats on which the training room's feet dance, with the key for each target. It draws in
+-- display units.
+
+local layout = require("layout_script")
+local paint = require("theme.paint")
+local palette = require("theme.palette")
+local steps = require("theme.steps")
+local widgets = require("theme.widgets")
+
+local RADIUS, KEY_SIZE = 98, 26
+local targets = layout("wii_TrainingRoom").TargetPositions
+
+local MATS = {
+  { side = "left", key = "RightFoot", keys = { Up = "W", Left = "A", Down = "S", Right = "D" } },
+  { side = "right", key = "LeftFoot", keys = { Up = "Up", Left = "Left", Down = "Down", Right = "Right" } },
+}
+
+local function draw_mat(c, mat)
+  local centre, colour = targets.NeutralPosition[mat.key], steps.colour[mat.side]
+  c:circle(centre.x, centre.y, RADIUS):fill(paint.radial(centre.x, centre.y, RADIUS, palette.violet, palette.night), 0.92)
+  c:circle(centre.x, centre.y, RADIUS):stroke(colour, 2.5, 0.8)
+  for _, direction in ipairs({ "Up", "Right", "Down", "Left" }) do
+    local target = targets[direction .. "Position"][mat.key]
+    local dx, dy = target.x - centre.x, target.y - centre.y
+    local to_rim = RADIUS / math.sqrt(dx * dx + dy * dy)
+    steps.arrow_path(c, direction:lower(), centre.x + 0.6 * to_rim * dx, centre.y + 0.6 * to_rim * dy, 36):fill(colour, 0.22)
+    widgets.key_cap(c, mat.keys[direction], centre.x + to_rim * dx, centre.y + to_rim * dy, KEY_SIZE, paint.lighter(colour, 0.6))
+  end
+end
+
+return function(c)
+  for _, mat in ipairs(MATS) do draw_mat(c, mat) end
+end
