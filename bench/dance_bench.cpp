@@ -10,7 +10,7 @@
 
 namespace {
 
-// The host's allocations count too: the platform layer works inside the frame.
+// The platform layer works inside the frame, with the host's memory.
 thread_local int64_t t_hostAllocations = 0;
 
 }  // namespace
@@ -53,8 +53,8 @@ double FreeHeapBytes() {
   return bytes;
 }
 
-void BusyTwoPlayerFrame(benchmark::State& state) {
-  test::DanceRig rig({.charts = {BusyChart(), BusyChart()}, .videoSeconds = 2.0f * kBars + 4.0f});
+void MeasureFrames(benchmark::State& state, const test::MidiTrack& chart) {
+  test::DanceRig rig({.charts = {chart, chart}, .videoSeconds = 2.0f * kBars + 4.0f});
   const test::AutoPlayer one(0, rig.remote(0));
   const test::AutoPlayer two(1, rig.remote(1));
   rig.RunUntil(kWarmUpSeconds);
@@ -74,6 +74,15 @@ void BusyTwoPlayerFrame(benchmark::State& state) {
   state.counters["host_allocations"] = static_cast<double>(hostAllocations);
   state.counters["steps_hit"] = rig.scores(0).m_nHits + rig.scores(1).m_nHits;
 }
+
+void BusyTwoPlayerFrame(benchmark::State& state) { MeasureFrames(state, BusyChart()); }
 BENCHMARK(BusyTwoPlayerFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The movie player allocates as it feeds its soundtrack and hands over pictures. This run shows
+// how much, so the dance's own share is the difference between the two.
+void EmptyTwoPlayerFrame(benchmark::State& state) {
+  MeasureFrames(state, test::MidiTrack().Tempo(0));
+}
+BENCHMARK(EmptyTwoPlayerFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,9 +34,10 @@ local function score_display(upside_down)
     PropLeftFootXPos = 258, PropRightFootXPos = 382, PropFootYPos = y(333),
     PropDecayRate = 0.6, PropAlphaDecayRate = 0.07, PropMoveSpeed = 0.5 * up,
 
-    -- A hold's sparks leave its dock. Its points are printed outwards from these top corners.
-    LeftHeldStarEmitterX = 284, LeftHeldStarEmitterY = y(378),
-    RightHeldStarEmitterX = 356, RightHeldStarEmitterY = y(378),
+    -- A hold's sparks leave the rim of the pedestal, clear of a gesture's arrows. Its points are printed
+    -- outwards from these top corners.
+    LeftHeldStarEmitterX = 240, LeftHeldStarEmitterY = y(396),
+    RightHeldStarEmitterX = 400, RightHeldStarEmitterY = y(396),
     EmitterDirectionLeft = { -0.8, 0.6 * up }, EmitterDirectionRight = { 0.8, 0.6 * up },
     LeftSideHoldTextX = 134, LeftSideHoldTextY = y(425) - 11,
     RightSideHoldTextX = 506, RightSideHoldTextY = y(425) - 11,

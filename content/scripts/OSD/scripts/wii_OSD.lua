@@ -7,7 +7,7 @@ ReleaseArea = 0.2
 -- A step travels this much of its lane in a second. It must be off the screen when it is
 -- LookAhead seconds away.
 SplineWeight = 0.7
-LookAhead = 1.6
+LookAhead = 1.65
 LookBehind = 0.75
 
 -- Pixels that a missed step falls in a frame.
