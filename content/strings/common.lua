@@ -18,7 +18,7 @@ return {
   { 53, "kSoundVolume", "Volume" },
   { 95, "kPlayer", "Player" },
   { 110, "kConfirmQuit", "Do you really want to quit this dance?" },
-  { 111, "kConfirmQuitSet", "Do you really want to quit? Your couple will have to start again from the first round." },
+  { 111, "kConfirmQuitSet", "Do you really want to quit?\n\nYour couple will have to start again\nfrom the first round." },
 
   -- The buttons of questions.
   { 293, "kCancelButton", "Cancel" },

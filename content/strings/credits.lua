@@ -22,7 +22,7 @@ zlib licence
 
 <H2>FFmpeg
 Video and sound coding
-GNU LGPL and GPL
+GNU GPL, in most parts also GNU LGPL
 
 <H2>x264
 Video encoding
@@ -50,7 +50,7 @@ GNU LGPL
 
 <H2>Flite
 The voices of the judges and the announcer
-BSD-style licence
+Carnegie Mellon University's free licence
 
 <H2>GoogleTest and Google Benchmark
 Tests and measurements

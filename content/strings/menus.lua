@@ -20,21 +20,21 @@ return {
 
   { 107, "kConfirmDiscardVolume", "Discard your change and go back to the old volume?" },
   { 109, "kNeedTwoControllers", "This game needs two controllers.\n\n" ..
-      "Player 2: press a button on a gamepad, or Right Shift to share the keyboard." },
+      "Player 2: press a button on a gamepad,\nor Right Shift to share the keyboard." },
   { 144, "kVolumeHelp", "To set the volume, hold {Left} or {Right},\nor point at an arrow and hold {Select}" },
 
   { 154, "kTagRegularGame", "Take a couple through four rounds to the trophy." },
-  { 155, "kTagTwoPlayers", "Dance with a friend, or against one." },
+  { 155, "kTagTwoPlayers", "Dance with a friend,\nor against one." },
   { 156, "kTagQuickPlay", "Pick a song and go straight to the floor." },
   { 157, "kTagTrainingRoom", "Learn a routine one section at a time." },
-  { 158, "kTagOptions", "Volume, saving, loading and credits." },
-  { 159, "kTagNothingChosen", "Point at a window to choose a game." },
+  { 158, "kTagOptions", "Volume, saving,\nloading and credits." },
+  { 159, "kTagNothingChosen", "Point at a window\nto choose a game." },
 
   { 337, "kAskCreateSave",
     "There is no save file yet.\n\nCreate one to keep your trophies and high scores?" },
   { 339, "kTryAgain", "Try Again" },
   { 340, "kAskContinueUnsaved",
-    "Without a save file your progress is lost when you leave the game.\n\nPlay without saving?" },
+    "Without a save file your progress is lost\nwhen you leave the game.\n\nPlay without saving?" },
   { 341, "kNoRoomForSave",
     "There is no room for a save file, which needs %d free blocks.\n\nGo on without one?" },
   { 342, "kNotEnoughSpaceForSave",

@@ -29,10 +29,10 @@ return {
   { 61, "kEnterInitials", "Pick your three initials." },
   { 343, "kAskSaveHighScore", "Do you want to save your new high score?" },
 
-  { 161, "kRoundFailed", "The judges were not convinced. Will you try this round again?" },
-  { 142, "kRequiredScore", "You need %d marks from the judges to go through." },
+  { 161, "kRoundFailed", "The judges were not convinced.\nWill you try this round again?" },
+  { 142, "kRequiredScore", "You need %d marks from the judges\nto go through." },
   { 167, "kRoundPassed", "You are through to the next round!" },
-  { 112, "kConfirmRetry", "Dance this round again? You will have to pass it once more." },
+  { 112, "kConfirmRetry", "Dance this round again?\n\nYou will have to pass it once more." },
 
   { 113, "kAmateurChampions", "Amateur champions!" },
   { 114, "kProfessionalChampions", "Professional champions!" },
@@ -42,8 +42,8 @@ return {
   { 116, "kAtAmateurLevel", "at amateur level" },
   { 117, "kAtProfessionalLevel", "at professional level" },
   { 118, "kAtBothLevels", "at both levels" },
-  { 121, "kAllAmateurSetsWon", "Every couple has an amateur trophy. Now try the professional level!" },
-  { 122, "kAllProfessionalSetsWon", "Every couple has a professional trophy. The floor is yours!" },
+  { 121, "kAllAmateurSetsWon", "Every couple has an amateur trophy.\nWhat a season!" },
+  { 122, "kAllProfessionalSetsWon", "Every couple has a professional trophy.\nThe floor is yours!" },
   { 344, "kAskSaveProgress", "Do you want to save your progress?" },
-  { 345, "kAskSaveProgressAndScore", "Do you want to save your progress and your new high score?" },
+  { 345, "kAskSaveProgressAndScore", "Do you want to save your progress\nand your new high score?" },
 }

@@ -121,7 +121,11 @@ Profile::Profile(const FEData& data) : m_amateur(data), m_professional(data), m_
 
 void Profile::PreSave() { m_volume = DanceSound::getUserVolume(); }
 
-void Profile::PostLoad() { DanceSound::setUserVolume(m_volume); }
+void Profile::PostLoad() {
+  // The file was written while its own changes still counted as unsaved.
+  m_unsavedChanges = 0;
+  DanceSound::setUserVolume(m_volume);
+}
 
 void Profile::WriteImage(std::span<uint8_t, kImageSize> image) const {
   TransferProfile(ImageWriter(image.data()), *this);

@@ -23,6 +23,7 @@ struct Profile {
   }
 
   // The volume lives in the sound layer while the game runs: these fetch it and hand it back.
+  // A profile that has just been loaded has nothing unsaved.
   void PreSave();
   void PostLoad();
 

@@ -109,7 +109,7 @@ void CreateVersusVerdict(Frontend& fe, Screen* dance, const ScoreData (&scores)[
   scoring2->SetRecordSelector(ScoringScreen::kSecondPlayer, 2);
   scoring2->SetRecord(&scores[1]);
   result->SetMode(ResultScreen::kVersus);
-  result->HideJudgeScoreTable();
+  result->SetTableMode(ResultScreen::kNoTable);
   result->SetFinalScores(&scores[0], &scores[1]);
   stats->SetPlayers(2, ResultRecords::kPlayer2);
   stats->SetFinalScores(&scores[0], &scores[1]);

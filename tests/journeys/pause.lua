@@ -11,6 +11,12 @@ local function turn_volume_down()
   point(0.5, 0.8)
 end
 
+local function quit(player)
+  choose("Quit", player)
+  wait_for_message("quit")
+  choose("Yes", player)
+end
+
 play(function()
   routes.to_main_menu()
   routes.quick_dance()
@@ -52,18 +58,14 @@ play(function()
   screenshot("pause_quit")
   choose("No")
   check_equal(screen(), "Pause", "the screen")
-  choose("Quit")
-  wait_for_message("quit")
-  choose("Yes")
+  quit()
   wait_for("SongSelect")
 end)
 
 -- A pause belongs to the player who called it.
 play(function()
   routes.to_main_menu(2)
-  routes.open("Two Players")
-  wait_for("VersusCoop")
-  choose("Co-op")
+  routes.open_for_two("Co-op")
   routes.pick("CharacterSelect")
   routes.pick_part_and_level()
   routes.past_loading_picture()
@@ -74,4 +76,33 @@ play(function()
   check_equal(screen(), "Pause", "the screen after the other player's +")
   choose("Resume", 2)
   wait_for("Game")
+
+  -- The menus are player 1's again afterwards.
+  press("+", 2)
+  wait_for("Pause")
+  quit(2)
+  routes.pick("CharacterSelect")
+  wait_for("LeadFollow")
+end)
+
+-- Giving up the first of two turns leads back to the songs, the second to the choice of game.
+play(function()
+  routes.to_main_menu()
+  routes.open_for_two("Versus", "Take Turns")
+  for turn, destination in ipairs({ "SongSelect", "AltSim" }) do
+    routes.pick("SongSelect")
+    routes.pick_part_and_level()
+    routes.past_loading_picture()
+    if turn == 2 then
+      routes.dance_to_the_end()
+      routes.past_loading_picture()
+    end
+    wait(5)
+    press("+")
+    wait_for("Pause")
+    quit()
+    wait_for(destination)
+  end
+  choose("Take Turns")
+  wait_for("SongSelect")
 end)

@@ -53,3 +53,20 @@ play(function()
   wait_for("SongSelect")
   screenshot("song_select_with_high_score")
 end)
+
+-- A range that runs backwards adds no initials, and the carousel stops at 256 of them.
+write_disc("HiScoreCharacterEntry.lua", [[
+  CharacterRanges = {
+    { CharacterRange = { "Z", "A" } },
+    { CharacterRange = { "B", "D" } },
+    { CharacterRange = { "\128", "\127" } },
+  }]])
+play(function()
+  routes.to_main_menu()
+  routes.quick_dance()
+  routes.dance_to_the_end()
+  routes.leave_statistics()
+  wait_for("HiScore")
+  check_equal(menu().count, 256, "the number of characters")
+  check_equal(menu().text, "B", "the first character")
+end)

@@ -3,15 +3,6 @@ local routes = require("routes")
 
 local PERFECT, NEARLY = {}, { release = 0.03 }
 
-local function choose_mode(first, second)
-  routes.open("Two Players")
-  wait_for("VersusCoop")
-  choose(first)
-  if not second then return end
-  wait_for("AltSim")
-  choose(second)
-end
-
 local function see_results(name)
   routes.skip_to("Result")
   screenshot(name .. "_result")
@@ -29,7 +20,7 @@ end
 
 play(function()
   routes.to_main_menu(2)
-  choose_mode("Co-op")
+  routes.open_for_two("Co-op")
   routes.pick("CharacterSelect", 2)
   routes.pick_part_and_level()
   routes.past_loading_picture()
@@ -50,7 +41,7 @@ end)
 
 play(function()
   routes.to_main_menu(2)
-  choose_mode("Versus", "Side by Side")
+  routes.open_for_two("Versus", "Side by Side")
   routes.pick("SongSelect", 2)
   routes.pick_part_and_level()
   routes.past_loading_picture()
@@ -66,7 +57,7 @@ end)
 -- Taking turns needs only one remote.
 play(function()
   routes.to_main_menu(1)
-  choose_mode("Versus", "Take Turns")
+  routes.open_for_two("Versus", "Take Turns")
   routes.pick("SongSelect", 3)
   routes.pick_part_and_level()
   for _, style in ipairs({ PERFECT, NEARLY }) do
@@ -80,4 +71,29 @@ play(function()
   end
   wait_for("SongSelect")
   check_table("EEE", "FFF")
+end)
+
+-- A team wins a professional set. Only the stronger dancer signs, and is asked to save instead.
+play(function()
+  routes.to_main_menu(2)
+  routes.open_for_two("Co-op")
+  routes.pick("CharacterSelect", 1)
+  routes.pick_part_and_level(1, "Professional")
+  for round = 1, 4 do
+    routes.past_loading_picture()
+    routes.dance_to_the_end(PERFECT, { hits = 0.55 })
+    routes.leave_statistics()
+    routes.enter_initials("AAA", 1)
+    if round < 4 then
+      routes.save()
+      wait_for("RoundCompleted")
+      choose("Continue")
+    end
+  end
+  wait_for("SetCompleted")
+  wait(3)
+  press("A")
+  routes.save()
+  wait_for("CharacterSelect")
+  check(couples(true)[1].completed and not couples()[1].completed, "a professional trophy alone")
 end)

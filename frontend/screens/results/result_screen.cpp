@@ -1,6 +1,6 @@
 #include "frontend/screens/results/result_screen.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "engine/gfx/drawing.h"
 #include "engine/input/pad.h"
@@ -22,12 +22,12 @@ using qorIO::Pad;
 
 constexpr int k_iStrBufferSize = 32;
 constexpr float kMusicFadeSeconds = 1.0f;
-constexpr int kJudgesPanelFadeState = 5;
 constexpr float kPanelFadeSeconds = 0.2f;
 
 constexpr float kTextSize = 32.0f;
-constexpr float kVersusHeadingSize = 48.0f;
-constexpr float kVersusHeadingY = 0.1f;
+// The heading of a versus game.
+constexpr float SIZE = 48.0f;
+constexpr float VOTES_IN_Y = 0.1f;
 
 // The panels: a title over one score, or over two side by side.
 constexpr float kMiddleX = 0.35f;
@@ -36,6 +36,7 @@ constexpr float kTitleHeight = 0.2f;
 constexpr float kTitleInset = 0.07f;
 constexpr float kVerdictTop = 0.1f;
 constexpr float kWinnerTop = 0.25f;
+constexpr float kSideCentres[] = {0.25f, 0.75f};
 constexpr float kSideWidth = 0.25f;
 constexpr float kScoreHeight = 0.3f;
 constexpr float kScoreTop = 0.35f;
@@ -45,9 +46,8 @@ constexpr float kNumberInset = 0.15f;
 
 // The panels fade in with the last step of the judges' sequence.
 uint32_t PanelColour() {
-  if (JudgeScores::GetState() != kJudgesPanelFadeState) return WHITE;
-  const float share = std::clamp(JudgeScores::GetStateTime() / kPanelFadeSeconds, 0.0f, 1.0f);
-  return (WHITE & ~0xffu) | static_cast<uint32_t>(255.0f * share);
+  if (JudgeScores::GetState() != JudgeScores::kClosed) return WHITE;
+  return WithAlpha(WHITE, JudgeScores::GetStateTime() / kPanelFadeSeconds);
 }
 
 void PrintCentred(float centreX, float y, float width, const char* text, uint32_t colour) {
@@ -133,7 +133,7 @@ void ResultScreen::Render() {
 
   qorGlColor(WHITE);
   qorSetBlendmode(Blend::kAlpha);
-  if (m_showTable) RenderJudgeScoreTable(m_judged, ScoreData::kNumJudges);
+  if (m_tableMode != kNoTable) RenderJudgeScoreTable(m_judged, ScoreData::kNumJudges);
 }
 
 void ResultScreen::RenderOnePlayer(uint32_t panelColour) const {
@@ -148,8 +148,8 @@ void ResultScreen::RenderCoop(uint32_t panelColour) const {
 }
 
 void ResultScreen::RenderVersus(uint32_t panelColour) const {
-  Language::PrintText(0.0f, kVersusHeadingY, 0.0f, 1.0f, 1.0f, Strings::kVersusResult,
-                      QorFont::Font(kVersusHeadingSize), QorFont::kCentreX);
+  Language::PrintText(0.0f, VOTES_IN_Y, 0.0f, 1.0f, 1.0f, Strings::kVersusResult,
+                      QorFont::Font(SIZE), QorFont::kCentreX);
   const int first = m_records.GetFinalScore(0).m_score;
   const int second = m_records.GetFinalScore(1).m_score;
   const int winner = first > second   ? Strings::kPlayer1Wins
@@ -169,7 +169,7 @@ void ResultScreen::RenderPlayerScores(float top, uint32_t panelColour) const {
   for (int player = 0; player < 2; ++player) {
     char label[k_iStrBufferSize];
     FormatText(label, "%s %d", Language::GetString(Strings::kPlayer), player + 1);
-    RenderScorePanel(player == 0 ? 0.25f : 0.75f, top, kSideWidth, label,
+    RenderScorePanel(kSideCentres[player], top, kSideWidth, label,
                      m_records.GetFinalScore(player).m_score, panelColour);
   }
 }

@@ -13,11 +13,12 @@ class ResultScreen : public Screen {
  public:
   // Each shows the marks of the record that the selector of the same value picks.
   enum Mode { kOnePlayer, kVersus, kCoop };
+  enum TableMode { kJudgesTable, kNoTable };
 
   explicit ResultScreen(Frontend& fe);
 
   void SetMode(Mode mode);
-  void HideJudgeScoreTable() { m_showTable = false; }
+  void SetTableMode(TableMode mode) { m_tableMode = mode; }
   void SetFinalScores(const ScoreData* first, const ScoreData* second) {
     m_records.SetFinalScores(first, second);
   }
@@ -37,7 +38,7 @@ class ResultScreen : public Screen {
   const GameOutput& m_output;
   ResultRecords m_records;
   Mode m_mode = kOnePlayer;
-  bool m_showTable = true;
+  TableMode m_tableMode = kJudgesTable;
   ScoreData m_judged;
   TransitionArrival m_arrival;
 };

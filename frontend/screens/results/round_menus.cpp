@@ -65,21 +65,24 @@ void RoundMenuScreen::UpdateMenu(ScreenSlot* slot) {
   HitTestColumn();
 }
 
-void RoundMenuScreen::AskThenDo(int questionId, Action action) {
+void RoundMenuScreen::ShowConfirmDialog(int questionId, Action action) {
   MessageBox* mb = m_fe.m_alerts;
   if (!QOR_ASSERT(mb)) return;
   m_asked = action;
   mb->Activate(Language::GetString(questionId), Strings::kNo, Strings::kYes, ConfirmDialogCB, this);
 }
 
-void RoundMenuScreen::AskThenQuit() {
+void RoundMenuScreen::ShowQuitDialog() {
   const bool regular = m_fe.m_gameData.m_input.m_regular;
-  AskThenDo(regular ? Strings::kConfirmQuitSet : Strings::kConfirmQuit, Action::kQuit);
+  ShowConfirmDialog(regular ? Strings::kConfirmQuitSet : Strings::kConfirmQuit, Action::kQuit);
 }
 
 void RoundMenuScreen::ConfirmDialogCB(void* screen, int answer) {
-  auto* self = static_cast<RoundMenuScreen*>(screen);
-  if (answer == kYesAnswer) self->Do(self->m_asked);
+  static_cast<RoundMenuScreen*>(screen)->ConfirmHandler(answer);
+}
+
+void RoundMenuScreen::ConfirmHandler(int answer) {
+  if (answer == kYesAnswer) Do(m_asked);
 }
 
 CommiserationScreen::CommiserationScreen(Frontend& fe) : RoundMenuScreen(fe) {
@@ -96,7 +99,7 @@ void CommiserationScreen::Choose(const MenuItem* item) {
   if (item == &m_retry) {
     Do(Action::kDance);
   } else {
-    AskThenQuit();
+    ShowQuitDialog();
   }
 }
 
@@ -140,10 +143,14 @@ void RoundCompletedScreen::Choose(const MenuItem* item) {
     SetGameInputSongFromSinglePlayer(m_fe);
     Do(Action::kDance);
   } else if (item == &m_retry) {
-    AskThenDo(Strings::kConfirmRetry, Action::kDance);
+    ShowRetryDialog();
   } else {
-    AskThenQuit();
+    ShowQuitDialog();
   }
+}
+
+void RoundCompletedScreen::ShowRetryDialog() {
+  ShowConfirmDialog(Strings::kConfirmRetry, Action::kDance);
 }
 
 void RoundCompletedScreen::Render() {

@@ -27,14 +27,15 @@ class RoundMenuScreen : public MenuScreen {
 
   // Each takes effect in the screen's update, once any question has closed.
   void Do(Action action) { m_confirmed = action; }
-  void AskThenDo(int questionId, Action action);
-  void AskThenQuit();
+  void ShowConfirmDialog(int questionId, Action action);
+  void ShowQuitDialog();
 
   BoxTextMenuItem m_retry;
   BoxTextMenuItem m_quit;
 
  private:
   static void ConfirmDialogCB(void* screen, int answer);
+  void ConfirmHandler(int answer);
 
   Screen* m_danceTarget = nullptr;
   Screen* m_quitTarget = nullptr;
@@ -66,6 +67,7 @@ class RoundCompletedScreen : public RoundMenuScreen {
 
  private:
   void Choose(const MenuItem* item) override;
+  void ShowRetryDialog();
   static void RenderPrompt();
 
   BoxTextMenuItem m_nextRound;

@@ -20,6 +20,10 @@ class SetCompletedScreen : public Screen {
   void OnEnter() override;
   void OnExit() override;
 
+  // The headline, and the line about what the set has won, which may be empty.
+  void SprintfMessage1(std::span<char> text) const;
+  void SprintfMessage2(std::span<char> text) const;
+
  private:
   ProfileUnlocks& Unlocks() const;
   void RecordCompletion();
@@ -33,8 +37,6 @@ class SetCompletedScreen : public Screen {
 
   void RenderTrophy() const;
   void RenderCongratulations() const;
-  void SprintfMessage1(std::span<char> text) const;
-  void SprintfMessage2(std::span<char> text) const;
   void SprintfUnlockMessage(std::span<char> text) const;
   void SprintfCompletedMessage(std::span<char> text) const;
   const char* GetDifficultyString() const;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/debug/assert.h"
+#include "engine/math/math.h"
 #include "engine/text/language.h"
 #include "engine/time/timer.h"
 #include "engine/util/text.h"
@@ -23,7 +24,7 @@ struct Statistic {
 };
 
 // Negative for an average over no steps at all.
-int Percent(float share) { return static_cast<int>(100.0f * share); }
+int Percent(float share) { return qorMath::ToInt(100.0f * share); }
 
 constexpr Statistic kStatistics[] = {
     {Strings::kStatCompleted, true, [](const ScoreData& r) { return Percent(r.m_completed); }},

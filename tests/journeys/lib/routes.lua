@@ -40,6 +40,16 @@ function routes.open(mode)
   click(unpack(WINDOWS[mode]))
 end
 
+-- "Co-op", or "Versus" and then one of its two kinds.
+function routes.open_for_two(game, kind)
+  routes.open("Two Players")
+  wait_for("VersusCoop")
+  choose(game)
+  if not kind then return end
+  wait_for("AltSim")
+  choose(kind)
+end
+
 -- On a carousel. `position` counts from 1; without one, takes what is there.
 function routes.pick(name, position)
   wait_for(name)
