@@ -159,6 +159,13 @@ void Menu::SetIndex(unsigned index) {
   m_fLerp = 0.0f;
 }
 
+void Menu::SetCarouselSlot(int slot) {
+  if (Empty()) return;
+  const int index = (GetIndex() + slot - m_iOffset) % m_iCount;
+  SetIndex(index < 0 ? index + m_iCount : index);
+  m_iOffset = slot;
+}
+
 int Menu::GetIndex() const {
   int index = 0;
   for (const MenuItem& item : *this) {

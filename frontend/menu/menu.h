@@ -69,6 +69,8 @@ class Menu {
   bool IsSelected() const;
 
   void SetIndex(unsigned index);
+  // Makes the item in that slot of a carousel current, and leaves the wheel where it is.
+  void SetCarouselSlot(int slot);
   // -1 for an empty menu.
   int GetIndex() const;
   // These land on locked items too.

@@ -189,16 +189,12 @@ void CircleMenuRenderer::UpdateMenu(Menu* menu, const AABBox& box, int n) {
   }
   int object = kNoPointerObject;
   for (int slot = -n; slot <= n && !menu->Moving(); ++slot) {
-    const int places = slot - menu->m_iOffset;
-    const MenuItem* item = Neighbour(menu->m_pCurrent, places);
+    const MenuItem* item = Neighbour(menu->m_pCurrent, slot - menu->m_iOffset);
     if (!item || item->m_bLocked) continue;
     const float theta = GetStartTheta(*menu) + static_cast<float>(slot) * m_step;
     if (!IsPointedAt(*menu, GetItemBox(*item, theta))) continue;
 
-    // The offset keeps the wheel where it is, though the current item changes.
-    const int count = menu->m_iCount;
-    menu->SetIndex(((menu->GetIndex() + places) % count + count) % count);
-    menu->m_iOffset = slot;
+    menu->SetCarouselSlot(slot);
     object = PointerObject(menu, slot + n);
     break;
   }

@@ -32,7 +32,8 @@ void SongSelectScreen::OnEnter() {
 }
 
 void SongSelectScreen::HandleSelection(ScreenSlot* slot) {
-  if (!m_menu.m_bFocus && !m_menu.Moving()) ReturnToCentreSong();
+  // A song off the centre is only current for as long as the pointer rests on it.
+  if (!m_menu.m_bFocus && !m_menu.Moving()) m_menu.SetCarouselSlot(0);
   m_menu.Update();
 
   const SongData* song = m_menu.Song();
@@ -44,15 +45,6 @@ void SongSelectScreen::HandleSelection(ScreenSlot* slot) {
     m_fe.m_gameData.m_input.m_song = song;
     slot->SwapTo(m_next);
   }
-}
-
-// A song off the centre is only current for as long as the pointer rests on it.
-void SongSelectScreen::ReturnToCentreSong() {
-  const int count = m_menu.m_iCount;
-  if (count == 0) return;
-  const int centre = (m_menu.GetIndex() - m_menu.m_iOffset) % count;
-  m_menu.SetIndex(centre < 0 ? centre + count : centre);
-  m_menu.m_iOffset = 0;
 }
 
 void SongSelectScreen::UpdateTimer() {

@@ -25,7 +25,6 @@ class SongSelectScreen : public CarouselScreen {
 
  private:
   void HandleSelection(ScreenSlot* slot) override;
-  void ReturnToCentreSong();
   void UpdateTimer();
   void RenderInfoBar() const;
 
