@@ -11,6 +11,7 @@
 #include "engine/memory/heaps.h"
 #include "platform/console.h"
 #include "platform/disc/drive.h"
+#include "platform/flash.h"
 #include "platform/flash/conditions.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/support/screen.h"
@@ -58,6 +59,17 @@ int SlowDisc(lua_State* L) {
 
 int FillFlash(lua_State* /*L*/) {
   platform::flash::SetFreeSpace(platform::flash::Space{});
+  return 0;
+}
+
+int FailFlash(lua_State* L) {
+  using platform::flash::Command;
+  static const char* const kNames[] = {"read-only", "out of blocks", nullptr};
+  constexpr NANDResult kResults[] = {NAND_RESULT_ACCESS, NAND_RESULT_MAXBLOCKS};
+  const int result = kResults[luaL_checkoption(L, 1, nullptr, kNames)];
+  platform::flash::Intercept([result](Command command) {
+    return command == Command::kWrite ? std::optional(result) : std::nullopt;
+  });
   return 0;
 }
 
@@ -119,9 +131,10 @@ int Counters(lua_State* L) {
 
 void AddConsoleCommands(lua_State* L) {
   static constexpr luaL_Reg kCommands[] = {
-      {"power", Power},        {"reset", Reset},       {"set_disc", SetDisc},
-      {"slow_disc", SlowDisc}, {"now", Now},           {"screenshot", Screenshot},
-      {"usage", Usage},        {"counters", Counters}, {"fill_flash", FillFlash},
+      {"power", Power},          {"reset", Reset},       {"set_disc", SetDisc},
+      {"slow_disc", SlowDisc},   {"now", Now},           {"screenshot", Screenshot},
+      {"usage", Usage},          {"counters", Counters}, {"fill_flash", FillFlash},
+      {"fail_flash", FailFlash},
   };
   AddCommands(L, kCommands);
 }
