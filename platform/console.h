@@ -1,5 +1,5 @@
 // The simulated console from the outside: switching it on, running a program, its buttons, and
-// the hooks by which the platform's services join its clock. Game code does not include this.
+// the hooks by which services and tests join its clock. Game code does not include this.
 #pragma once
 
 #include <chrono>
@@ -50,14 +50,9 @@ uint64_t MissedRetraces();
 // Keeps the processor busy for that long, as a slow frame would: no thread or hook runs.
 void Stall(Duration duration);
 
-// The order in which the hooks of one retrace run, before any waiting thread goes on.
-enum class RetracePhase {
-  kScript,   // Whatever plays the user's role in a test.
-  kDevices,  // Mixer, movies, controllers, screen.
-};
-// Hooks stay for good, and must not wait. Retraces can be missed, so a hook that models time reads
-// Now().
-void OnRetrace(RetracePhase phase, std::function<void()> hook);
+// `hook` runs at every retrace from now on, before any waiting thread goes on, and must not wait.
+// It is how a test plays the user's role.
+void OnRetrace(std::function<void()> hook);
 
 // Queues a completion callback, to be delivered inside the next platform call that waits. No
 // thread runs until it has returned, even if it waits for the disc or the retrace.

@@ -42,7 +42,9 @@ bool ReadsPictureAlpha(const Quad& quad) {
 }
 
 SDL_Rect ClipRectOf(const GXRect& scissor, const SDL_Rect& place) {
-  const auto edge = [](float share, int whole) { return static_cast<int>(share * whole + 0.5f); };
+  const auto edge = [](float share, int whole) {
+    return static_cast<int>(std::lround(share * whole));
+  };
   const int left = edge(scissor.left, place.w);
   const int top = edge(scissor.top, place.h);
   return {place.x + left, place.y + top, edge(scissor.right, place.w) - left,

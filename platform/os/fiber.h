@@ -30,7 +30,7 @@ class Fiber {
   ucontext_t m_context{};
   void* m_mapping = nullptr;
   const void* m_stackBottom = nullptr;
-  size_t m_stackSize = 0;
+  [[maybe_unused]] size_t m_stackSize = 0;  // Only the address sanitizer asks.
 };
 
 }  // namespace platform

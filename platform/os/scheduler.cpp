@@ -3,7 +3,6 @@
 // has returned, even if it waits itself.
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <deque>
 #include <list>
@@ -105,9 +104,7 @@ class Scheduler {
 
   void Post(std::function<void()> completion) { m_completions.push_back(std::move(completion)); }
 
-  void OnRetrace(RetracePhase phase, std::function<void()> hook) {
-    m_hooks.at(static_cast<size_t>(phase)).push_back(std::move(hook));
-  }
+  void OnRetrace(std::function<void()> hook) { m_hooks.push_back(std::move(hook)); }
 
   uint64_t retraces = 0;
   uint64_t missedRetraces = 0;
@@ -155,9 +152,7 @@ class Scheduler {
     m_nextRetrace += kRetracePeriod;
     SkipPastRetraces();
 
-    for (const auto& phase : m_hooks) {
-      for (const auto& hook : phase) Call(hook);
-    }
+    for (const auto& hook : m_hooks) Call(hook);
     Deliver();
 
     m_main.waiting = false;
@@ -192,7 +187,7 @@ class Scheduler {
   Thread* m_current = &m_main;
 
   Duration m_nextRetrace = kRetracePeriod;
-  std::array<std::list<std::function<void()>>, 2> m_hooks;
+  std::list<std::function<void()>> m_hooks;
   std::deque<std::function<void()>> m_completions;
   bool m_inCallback = false;
   Exit m_exit = Exit::kReturned;
@@ -212,9 +207,7 @@ void Halt(Exit reason) { TheScheduler().Halt(reason); }
 uint64_t RetraceCount() { return TheScheduler().retraces; }
 uint64_t MissedRetraces() { return TheScheduler().missedRetraces; }
 
-void OnRetrace(RetracePhase phase, std::function<void()> hook) {
-  TheScheduler().OnRetrace(phase, std::move(hook));
-}
+void OnRetrace(std::function<void()> hook) { TheScheduler().OnRetrace(std::move(hook)); }
 
 void Post(std::function<void()> completion) { TheScheduler().Post(std::move(completion)); }
 void Poll() { TheScheduler().Poll(); }

@@ -73,7 +73,7 @@ class SongTest : public test::FrontendTest, public testing::WithParamInterface<s
     ASSERT_TRUE(m_song) << "the song is not in content/songs/index.lua";
 
     // The loading picture holds the game up until A is pressed.
-    platform::OnRetrace(platform::RetracePhase::kScript, [this, retraces = 0]() mutable {
+    platform::OnRetrace([this, retraces = 0]() mutable {
       if (LoadingManager::IsRunning() && ++retraces % 10 == 0) m_remote->Tap(kWPADA);
     });
   }

@@ -16,7 +16,7 @@ using platform::disc::Condition;
 class DiscErrorTest : public test::GraphicsTest {
  protected:
   DiscErrorTest() {
-    platform::OnRetrace(platform::RetracePhase::kScript, [this] {
+    platform::OnRetrace([this] {
       if (--m_countdown == 0) m_action();
     });
   }

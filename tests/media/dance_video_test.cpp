@@ -56,7 +56,7 @@ class DanceVideoTest : public test::GraphicsTest {
   // The disc comes back once its error screen has been up for a while.
   void Eject() {
     platform::disc::SetCondition(Condition::kEjected);
-    platform::OnRetrace(platform::RetracePhase::kScript, [this] {
+    platform::OnRetrace([this] {
       if (IsDiscErrorShown() && ++errorFrames == 60) {
         platform::disc::SetCondition(Condition::kReadable);
       }

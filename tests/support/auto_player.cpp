@@ -25,7 +25,7 @@ constexpr float kClockJump = 0.5f;
 
 AutoPlayer::AutoPlayer(int player, Feet feet, DanceStyle style)
     : m_player(player), m_feet(std::move(feet)), m_style(style), m_random(player + 1) {
-  platform::OnRetrace(platform::RetracePhase::kScript, [weak = std::weak_ptr(m_self)] {
+  platform::OnRetrace([weak = std::weak_ptr(m_self)] {
     if (const auto self = weak.lock()) (*self)->Tick();
   });
 }

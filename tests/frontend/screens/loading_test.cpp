@@ -17,10 +17,9 @@ float Seconds() { return std::chrono::duration<float>(platform::Now()).count(); 
 
 // Does something once, at the first retrace that many seconds from now.
 void After(float seconds, std::function<void()> action) {
-  platform::OnRetrace(platform::RetracePhase::kScript,
-                      [due = Seconds() + seconds, action = std::move(action)]() mutable {
-                        if (action && Seconds() >= due) std::exchange(action, nullptr)();
-                      });
+  platform::OnRetrace([due = Seconds() + seconds, action = std::move(action)]() mutable {
+    if (action && Seconds() >= due) std::exchange(action, nullptr)();
+  });
 }
 
 // As at start-up, before there is a frontend.

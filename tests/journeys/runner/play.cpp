@@ -102,7 +102,7 @@ platform::Exit SwitchOnAndRun() {
   static Player player(L);
 
   test::CollectReports();
-  platform::OnRetrace(platform::RetracePhase::kScript, [] { player.OnRetrace(); });
+  platform::OnRetrace([] { player.OnRetrace(); });
   const std::string exit = kExitNames[static_cast<int>(SwitchOnAndRun())];
 
   const bool asExpected = expectedExit ? *expectedExit == exit || *expectedExit == "any"
