@@ -22,7 +22,7 @@ zlib licence
 
 <H2>FFmpeg
 Video and sound coding
-GNU GPL, in most parts also GNU LGPL
+GNU GPL (most parts GNU LGPL)
 
 <H2>x264
 Video encoding

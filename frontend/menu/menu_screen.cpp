@@ -35,6 +35,11 @@ void MenuScreen::Update(ScreenSlot* slot) {
 
 void MenuScreen::HitTestColumn() { VertMenuRenderer().UpdateMenu(&m_menu, kWholeScreen); }
 
+void MenuScreen::RenderPrompts() {
+  Screen::Render();
+  RenderSelect(m_iSelectPrompt);
+}
+
 void MenuScreen::Render() {
   Screen::Render();
   {

@@ -24,6 +24,8 @@ class MenuScreen : public Screen {
  protected:
   // The pointer test for the column that Render draws.
   void HitTestColumn();
+  // All that Render draws but the column, for a screen that shows its menu in another way.
+  void RenderPrompts();
 
   int m_iSelectPrompt = kDefaultPrompt;
   Menu m_menu;

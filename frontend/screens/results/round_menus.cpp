@@ -170,7 +170,7 @@ RetryQuitScreen::RetryQuitScreen(Frontend& fe) : RoundMenuScreen(fe) {
 
 void RetryQuitScreen::UpdateMenu(ScreenSlot* slot) {
   HitTestColumn();
-  MenuScreen::Update(slot);
+  MenuScreen::Update(slot);  // NOLINT(bugprone-parent-virtual-call): a step of the parent's Update
 }
 
 void RetryQuitScreen::Choose(const MenuItem* item) {

@@ -105,8 +105,7 @@ void DifficultyScreen::Render() {
     m_state = State::kCheckControllers;
   }
 
-  Screen::Render();
-  RenderSelect(kDefaultPrompt);
+  RenderPrompts();
   CoupleColumn(m_fe, m_fe.m_gameData.m_input.m_pair, m_showPair).Render(m_menu);
   RenderTitleSprite(m_fe.m_textures.m_titles.difficultySelect);
 }

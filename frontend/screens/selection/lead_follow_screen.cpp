@@ -52,8 +52,7 @@ void LeadFollowScreen::Update(ScreenSlot* slot) {
 }
 
 void LeadFollowScreen::Render() {
-  Screen::Render();
-  RenderSelect(kDefaultPrompt);
+  RenderPrompts();
   RenderTitleSprite(m_fe.m_textures.m_titles.dancerSelect);
   CoupleColumn(m_fe, m_couple.GetPair(), !m_trainingMode).Render(m_menu);
 }

@@ -160,8 +160,7 @@ void MainMenuScreen::HandleSelections(ScreenSlot* slot) {
 
 void MainMenuScreen::Render() {
   if (!DemoVideo::InDemo()) {
-    Screen::Render();
-    RenderSelect(kDefaultPrompt);
+    RenderPrompts();
     RenderLogo();
     RenderMenuPieces();
     if (m_menu.m_bFocus) {

@@ -1,7 +1,5 @@
 #include "frontend/screens/selection/song_info_bar.h"
 
-#include <ranges>
-
 #include "engine/gfx/drawing.h"
 #include "engine/text/font.h"
 #include "engine/util/text.h"
@@ -82,7 +80,9 @@ void SongSelInfoBar::RenderHighScoreList(const qorMath::AABBox& box) const {
 
   const HighScores::HSEntry entry =
       m_fe.m_profile.m_highScores.GetTopThree(*m_song, &m_couple.GetPair()->Male());
-  for (const HighScores::HSScore& record : entry.m_scores | std::views::reverse) {
+  // The best is stored last.
+  for (int i = HighScores::HSEntry::kNumScores - 1; i >= 0; --i) {
+    const HighScores::HSScore& record = entry.m_scores[i];
     char score[16];
     FormatText(score, "%6.6d ", record.m_data.m_score);
     QorFont::PrintText(0.0f, y, 0.0f, centre - GAP / 2.0f, h, score, font, QorFont::kAlignRight);
