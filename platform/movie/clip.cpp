@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace platform::movie {
+namespace {
+
+// Less than a frame a second can only be damage, and the game would wait for ever on a picture.
+bool IsBelievable(AVRational frameRate) {
+  return frameRate.den > 0 && frameRate.num >= frameRate.den;
+}
+
+}  // namespace
 
 Clip::Clip(std::shared_ptr<const MovieFile> movieFile) : file(std::move(movieFile)) {
   Demuxer demuxer(file);
@@ -10,7 +18,7 @@ Clip::Clip(std::shared_ptr<const MovieFile> movieFile) : file(std::move(movieFil
   if (!video) return;
   timeBase = video->time_base;
   for (const AVRational rate : {video->r_frame_rate, video->avg_frame_rate}) {
-    if (rate.num > 0 && rate.den > 0) frameRate = rate;
+    if (IsBelievable(rate)) frameRate = rate;
   }
 
   std::vector<int64_t> keyStamps;

@@ -56,8 +56,9 @@ void Playback::FeedSoundtrack() {
 }
 
 void Playback::NextFrame() {
-  if (clip->file->IsOnDisc() && disc::GetCondition() != disc::Condition::kReadable)
+  if (clip->file->IsOnDisc() && disc::GetCondition() != disc::Condition::kReadable) {
     ReadError = true;
+  }
   if (FrameNum < Frames) {
     ++FrameNum;
   } else if (Loops) {

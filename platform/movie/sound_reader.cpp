@@ -16,8 +16,9 @@ using audio::kChannels;
 using audio::kRate;
 
 constexpr AVRational kMixerTimeBase{1, kRate};
-// A decoder needs a run-up before its output is right, and sound may be stored ahead of pictures.
-constexpr int64_t kRunUp = kRate / 2;
+// A decoder needs a run-up before its output is right, sound may be stored ahead of pictures, and
+// one packet may hold most of a second of it.
+constexpr int64_t kRunUp = kRate;
 // A longer wait for the first sound can only be a damaged time stamp.
 constexpr int64_t kLongestLeadIn = 60 * kRate;
 
