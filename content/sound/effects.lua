@@ -6,9 +6,10 @@ local studio = require("sound.studio")
 
 local run, stroke = band.run, band.stroke
 
--- An event that plays one sound, in a small room, for at most `seconds`.
+-- An event that plays one sound, in a small room, for at most `seconds`. A new start replaces the
+-- old: both feet of a step start theirs in the same instant, which would be twice as loud.
 local function single(name, loudness, seconds, record)
-  return { name = name, atOnce = 2, layers = { { loudness = loudness, record = function()
+  return { name = name, atOnce = 1, layers = { { loudness = loudness, record = function()
     return studio.ending(studio.inRoom(record(), -12, 0.9), seconds, seconds / 2)
   end } } }
 end

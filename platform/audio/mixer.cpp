@@ -51,7 +51,8 @@ struct Mixer {
       mixed += block.frames;
       done += block.frames;
     }
-    for (float& value : values) value = std::clamp(value * masterVolume, -1.0f, 1.0f);
+    const float level = masterVolume * kOutputLevel;
+    for (float& value : values) value = std::clamp(value * level, -1.0f, 1.0f);
   }
 
   void CatchUp() {

@@ -9,6 +9,8 @@ namespace platform::audio {
 
 inline constexpr int kRate = 48000;
 inline constexpr int kChannels = 2;
+// The whole mix is turned down by 3 dB, which leaves room for an ovation over a song's last chord.
+inline constexpr float kOutputLevel = 0.7f;
 
 // A short stretch of the mixer's output.
 struct Block {

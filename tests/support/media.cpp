@@ -87,6 +87,7 @@ int NumberShown(const std::function<void()>& draw) {
 Recording Recording::Take() {
   Recording recording;
   recording.m_values = platform::audio::TakeRecording();
+  for (float& value : recording.m_values) value /= platform::audio::kOutputLevel;
   return recording;
 }
 

@@ -19,7 +19,7 @@ inline constexpr int kSamplesPerFrame = 1600;
 // Draws a frame and reads the number of the picture that fills the screen; 0 for none.
 int NumberShown(const std::function<void()>& draw);
 
-// A stretch of the speaker's output.
+// A stretch of the speaker's output, at the level that its sounds had before the mixer's headroom.
 class Recording {
  public:
   // What was played since the last one was taken.

@@ -1,7 +1,10 @@
-// Commands for the console itself: its buttons, its drive, its clock, its screen and its memory.
+// Commands for the console itself: its buttons, its drive, its clock, its screen, its speaker and
+// its memory.
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -9,6 +12,7 @@
 
 #include "engine/gfx/texture_manager.h"
 #include "engine/memory/heaps.h"
+#include "platform/audio/test_speaker.h"
 #include "platform/console.h"
 #include "platform/disc/drive.h"
 #include "platform/flash.h"
@@ -87,6 +91,22 @@ int Screenshot(lua_State* L) {
   return 0;
 }
 
+int Listen(lua_State* L) {
+  platform::audio::StartRecording();
+  const std::vector<float> values = platform::audio::TakeRecording();
+  double energy = 0;
+  float peak = 0;
+  for (const float value : values) {
+    energy += value * value;
+    peak = std::max(peak, std::abs(value));
+  }
+
+  lua_newtable(L);
+  SetNumber(L, "level", 10 * std::log10(energy / std::max<double>(1, std::ssize(values))));
+  SetNumber(L, "peak", peak);
+  return 1;
+}
+
 double ResidentMegabytes() {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -134,7 +154,7 @@ void AddConsoleCommands(lua_State* L) {
       {"power", Power},          {"reset", Reset},       {"set_disc", SetDisc},
       {"slow_disc", SlowDisc},   {"now", Now},           {"screenshot", Screenshot},
       {"usage", Usage},          {"counters", Counters}, {"fill_flash", FillFlash},
-      {"fail_flash", FailFlash},
+      {"fail_flash", FailFlash}, {"listen", Listen},
   };
   AddCommands(L, kCommands);
 }
