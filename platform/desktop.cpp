@@ -43,6 +43,8 @@ class Devices {
   ~Devices() {
     if (!m_started) return;
     input::CloseGamepads();
+    // The console opened the sound device. Its thread must not mix on while the process ends.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 

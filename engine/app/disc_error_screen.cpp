@@ -55,6 +55,7 @@ void ResumeGame() {
   if (g_errorRender) glmrStartRender();
   if (DanceSound::isInitialised()) {
     DanceSound::resetUserVolume();
+    DanceSound::setOvarSoundVolume(DanceSound::getUserVolume());
     DanceSound::setPausedAllSounds(false);
   }
   LoadingManager::Pause(false);

@@ -60,9 +60,8 @@ void JudgeComments::StartIntroduction() {
   DanceSound::clearOvarBuffer();
   const Introduction& introduction = kIntroductions[OSRand() % 2];
   DanceSound::loadOvarSound(introduction.voice);
-  if (auto* voice = static_cast<FMOD::Channel*>(DanceSound::play(introduction.voice))) {
-    DanceSound::setVolume(voice, mFullVolume);
-  }
+  DanceSound::play(introduction.voice);
+  DanceSound::setOvarSoundVolume(mFullVolume);
   mVoiceOverPause = introduction.seconds;
 }
 

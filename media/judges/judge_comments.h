@@ -67,7 +67,7 @@ class JudgeComments {
   static int SelectComment();
   static void UpdateCommentRefs(int groups);
   static void UpdateWeights(const CommentCollectionStruct& list);
-  static ReactionClip* SelectReaction(ReactionCollection& set, unsigned rank, bool exact);
+  static ReactionClip* SelectReaction(ReactionCollectionStruct& set, unsigned rank, bool exact);
   static void NoteUserVolume();
 
   static Turn& CurrentTurn() { return judgeComments[currentJudge][currentJudgeComment]; }

@@ -96,7 +96,7 @@ void JudgeComments::CreateJudgingSequence(const unsigned* scores) {
     UpdateWeights(judgeCommentLists[judge]);
   }
 
-  ReactionCollection& set = reactionList.At(mCouple, mDance);
+  ReactionCollectionStruct& set = reactionList.At(mCouple, mDance);
   set.StartSequence();
   for (auto& turns : judgeComments) {
     for (Turn& turn : turns) {
@@ -153,7 +153,8 @@ void JudgeComments::UpdateWeights(const CommentCollectionStruct& list) {
   }
 }
 
-ReactionClip* JudgeComments::SelectReaction(ReactionCollection& set, unsigned rank, bool exact) {
+ReactionClip* JudgeComments::SelectReaction(ReactionCollectionStruct& set, unsigned rank,
+                                            bool exact) {
   const int felt = static_cast<int>(rank) + (exact ? 0 : OSRand() % 5 - 2);
   if (felt < kLowestIdleRank) return set.Choose(kBadMood);
   return set.Choose(felt < kLowestGoodRank ? kIdleMood : kGoodMood);

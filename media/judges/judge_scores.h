@@ -52,6 +52,8 @@ class JudgeScores {
   static constexpr int kHighestMark = 10;
   static constexpr int kPathSize = 150;
 
+  using REACTIONSTRUCT = ReactionCollectionStruct;
+
   // By mark - 1. An empty path is a clip that the script does not name.
   struct SCORINGVIDEOSTRUCT {
     char stillScores[kHighestMark][kPathSize];
@@ -69,7 +71,7 @@ class JudgeScores {
 
   static void LoadPaddleClips();
   static void LoadReveal(int judge, unsigned mark);
-  static ReactionClip* SelectReaction(ReactionCollection& set, int markIndex, float reference);
+  static ReactionClip* SelectReaction(REACTIONSTRUCT& set, int markIndex, float reference);
 
   static void Enter(eState state);
   static void UpdateOpening(float dt);

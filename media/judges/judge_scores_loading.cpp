@@ -52,7 +52,7 @@ void JudgeScores::CreateScoreSequence(unsigned m0, unsigned m1, unsigned m2, uns
   int couple = 0;
   int song = 0;
   reactionSets.Find(pGame->m_input, couple, song);
-  ReactionCollection& set = reactionSets.At(couple, song);
+  REACTIONSTRUCT& set = reactionSets.At(couple, song);
   set.StartSequence();
 
   DanceVideo::InitMemory();
@@ -92,7 +92,7 @@ void JudgeScores::LoadReveal(int judge, unsigned mark) {
   if (*paddle) reveal.paddleVideo = DanceVideo::Load(paddle, false);
 }
 
-ReactionClip* JudgeScores::SelectReaction(ReactionCollection& set, int markIndex, float reference) {
+ReactionClip* JudgeScores::SelectReaction(REACTIONSTRUCT& set, int markIndex, float reference) {
   const float surprise = static_cast<float>(markIndex) - reference;
   if (std::abs(surprise) < 1.0f) return set.Choose(kIdleMood);
   return set.Choose(surprise < 0 ? kBadMood : kGoodMood);

@@ -45,7 +45,7 @@ void ReactionClip::UnLoad() {
   handle = kNoVideo;
 }
 
-void ReactionCollection::StartSequence() {
+void ReactionCollectionStruct::StartSequence() {
   for (const std::span<ReactionClip> clips : moods) {
     for (ReactionClip& clip : clips) {
       clip.used = clip.loadCount = 0;
@@ -54,7 +54,7 @@ void ReactionCollection::StartSequence() {
   }
 }
 
-ReactionClip* ReactionCollection::Choose(eReactionMood mood) {
+ReactionClip* ReactionCollectionStruct::Choose(eReactionMood mood) {
   const std::span<ReactionClip> clips = moods[mood];
   if (clips.empty()) return nullptr;
   const size_t start = clips.size() * (OSRand() % 100) / 100;
@@ -81,7 +81,7 @@ void ReactionCatalogue::LoadAllReactions(LuaWrapper& lua, const Frontend::FEData
 }
 
 void ReactionCatalogue::LoadReactions(LuaWrapper& lua, const char* male, const char* female,
-                                      const char* dance, ReactionCollection& set) {
+                                      const char* dance, ReactionCollectionStruct& set) {
   // Named even when it stays empty, so that the dance does not get another song's clips.
   FormatText(set.couple, "%s%s", male, female);
   CopyText(set.male, male);
@@ -104,7 +104,7 @@ void ReactionCatalogue::Find(const Frontend::GameInput& dance, int& couple, int&
   const Frontend::CharacterData* dancer = dance.Character();
   if (!dancer || !dance.m_song) return;
   for (int c = 0; c < kMaxCouples; ++c) {
-    const ReactionCollection& first = m_sets[c][0];
+    const ReactionCollectionStruct& first = m_sets[c][0];
     if (!Same(dancer->m_code, first.male) && !Same(dancer->m_code, first.female)) continue;
     for (int s = 0; s < kMaxSongs; ++s) {
       if (!Same(m_sets[c][s].song, dance.m_song->m_code)) continue;

@@ -26,7 +26,7 @@ struct ReactionClip {
 enum eReactionMood : int { kGoodMood, kIdleMood, kBadMood, kNumberOfMoods };
 
 // One couple's reactions to one song.
-struct ReactionCollection {
+struct ReactionCollectionStruct {
   static constexpr int kCodeSize = Frontend::SongData::kCodeSize;
 
   // Makes every clip unused and not loaded.
@@ -54,13 +54,13 @@ class ReactionCatalogue {
 
   // Sets the two places to those of the dance's couple and song; without a match, leaves them.
   void Find(const Frontend::GameInput& dance, int& couple, int& song) const;
-  ReactionCollection& At(int couple, int song) { return m_sets[couple][song]; }
+  ReactionCollectionStruct& At(int couple, int song) { return m_sets[couple][song]; }
 
  private:
   static void LoadReactions(LuaWrapper& lua, const char* male, const char* female,
-                            const char* dance, ReactionCollection& set);
+                            const char* dance, ReactionCollectionStruct& set);
 
-  ReactionCollection m_sets[kMaxCouples][kMaxSongs];
+  ReactionCollectionStruct m_sets[kMaxCouples][kMaxSongs];
 };
 
 // Starting and putting away a clip of a sequence.

@@ -92,6 +92,7 @@ class DanceVideo {
 
   enum eState : int { kFree = -1, kLoaded = 1 };
   enum eLoadType : int { kFromDisc = 0, kFromMemory = 1, kInOwnHeap = 2 };
+  enum eVideoMemory : int { kTemporaryMemory = 0, kPersistentMemory = 1, kOwnHeapMemory = 2 };
 
   struct Slot {
     char filename[256] = {};
@@ -113,6 +114,8 @@ class DanceVideo {
   // Null for no video.
   static Slot* Find(dvHandle handle);
 
+  // Installs the allocators for the videos that are opened from now on.
+  static void SetMemoryCallBacks(eVideoMemory mode);
   static HBINK OpenBink(const char* name, uint32_t openFlags);
   static HBINK OpenFromDisc(const Slot& video);
   static dvHandle FinishLoading(int slot, eLoadType loadType);

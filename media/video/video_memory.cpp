@@ -60,7 +60,7 @@ constexpr Allocators kAllocators[] = {
 
 }  // namespace
 
-void SetMemoryCallBacks(eVideoMemory mode) {
+void DanceVideo::SetMemoryCallBacks(eVideoMemory mode) {
   BinkSetSoundSystem(BinkOpenAX, {kAllocators[mode].sound, aram_free});
   BinkSetMemory(kAllocators[mode].pictures, memfree);
 }

@@ -7,10 +7,6 @@
 inline constexpr char kVideoPhaseHeap[] = "bink";
 inline constexpr char kPersistentVideoHeap[] = "binkpersist";
 
-enum eVideoMemory : int { kTemporaryMemory = 0, kPersistentMemory = 1, kOwnHeapMemory = 2 };
-// Installs the allocators for the videos that are opened from now on.
-void SetMemoryCallBacks(eVideoMemory mode);
-
 class VideoMemRecycler {
  public:
   // Forgets every block and switches off.

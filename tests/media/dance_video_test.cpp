@@ -4,6 +4,7 @@
 
 #include "engine/app/disc_error_screen.h"
 #include "engine/io/io.h"
+#include "media/sound/dance_sound.h"
 #include "platform/audio/test_speaker.h"
 #include "platform/disc/drive.h"
 #include "tests/support/media.h"
@@ -222,6 +223,14 @@ TEST_F(DanceVideoTest, ResumesWhereItWasAfterTheDiscWasOut) {
   ExpectInStep();
   EXPECT_EQ(MEMGetFrmHeapFreeSize(qorMem::g_heaps[qorMem::g_nHeaps - 1].handle), free)
       << "the reopened decoder takes the blocks of the closed one";
+}
+
+TEST_F(DanceVideoTest, TheUnderScoreIsHeardAgainAfterTheDiscWasOut) {
+  DanceSound::loadOvarSound(DanceSound::UnderScore);
+  DanceSound::playLooping(DanceSound::UnderScore);
+  Eject();
+  DanceVideo::Load(kName, false);
+  EXPECT_NEAR(test::Listen().Level(test::hertz::OfVoice(DanceSound::UnderScore)), 1, 0.05f);
 }
 
 TEST_F(DanceVideoTest, AnOpenWaitsForTheDiscButAVideoInMemoryNeedsNone) {

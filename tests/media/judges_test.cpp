@@ -148,19 +148,20 @@ TEST_F(JudgesTest, EachCommentIsFollowedByAReactionInItsMood) {
 TEST_F(JudgesTest, EffectsDuckUnderAJudgeAndTheCutComesASecondBeforeTheEnd) {
   Start();
   const unsigned marks[] = {8, 5, 9};
+  DanceSound::setUserVolume(0.5f);
   JudgeComments::CreateJudgingSequence(marks);
   JudgeComments::LoadClips();
   const test::Recording introduction = test::Listen();
-  EXPECT_NEAR(introduction.Level(OfVoice(28)) + introduction.Level(OfVoice(29)), 1, 0.05f);
+  EXPECT_NEAR(introduction.Level(OfVoice(28)) + introduction.Level(OfVoice(29)), 0.5f, 0.03f);
   while (JudgeComments::currentJudgeComment < 0) test::RunMediaFrames(1, JudgeComments::Update);
 
   test::RunMediaFrames(84, JudgeComments::Update);
   EXPECT_EQ(Showing(JudgeComments::Render), kComment);
-  EXPECT_NEAR(DanceSound::getGlobalVolume(), 0.4f, 0.01f);
+  EXPECT_NEAR(DanceSound::getGlobalVolume(), 0.2f, 0.01f);
   test::RunMediaFrames(21, JudgeComments::Update);
   EXPECT_EQ(Showing(JudgeComments::Render), kGood);
-  EXPECT_NEAR(DanceSound::getGlobalVolume(), 1, 0.01f);
-  EXPECT_GT(test::Listen().Level(kLoudCheer), 0.3f);
+  EXPECT_NEAR(DanceSound::getGlobalVolume(), 0.5f, 0.01f);
+  EXPECT_GT(test::Listen().Level(kLoudCheer), 0.07f);
 
   while (JudgeComments::FramesToEnd() < 0) test::RunMediaFrames(1, JudgeComments::Update);
   EXPECT_EQ(JudgeComments::currentJudge, 2);
