@@ -202,7 +202,7 @@ void DanceSound::errorCheck(FMOD_RESULT result, const char* file, int line) {
   OSReport("FMOD error in %s at line %d : (%d) %s\n", file, line, result, FMOD_ErrorString(result));
 }
 
-bool DanceSound::check(FMOD_RESULT result, std::source_location where) {
-  errorCheck(result, where.file_name(), static_cast<int>(where.line()));
+bool DanceSound::check(FMOD_RESULT result, const char* file, int line) {
+  errorCheck(result, file, line);
   return result == FMOD_OK;
 }

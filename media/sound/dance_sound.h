@@ -2,8 +2,6 @@
 // fades, and the user's volume, which also drives the videos and the music.
 #pragma once
 
-#include <source_location>
-
 #include "platform/audio.h"
 
 class DanceSound {
@@ -115,8 +113,8 @@ class DanceSound {
 
   static void errorCheck(FMOD_RESULT result, const char* file, int line);
   // errorCheck with the caller's own place; true for success.
-  static bool check(FMOD_RESULT result,
-                    std::source_location where = std::source_location::current());
+  static bool check(FMOD_RESULT result, const char* file = __builtin_FILE(),
+                    int line = __builtin_LINE());
 
  private:
   static constexpr unsigned long kOvarBufferSize = 0xD4800;
