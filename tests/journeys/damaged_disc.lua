@@ -5,7 +5,7 @@ local CUTS = {
   "People.lua", "Songs.lua", "Particles.lua", "OSD/scripts/wii_OSD.lua",
   "frontend/glmr_logo.tpl", "fonts/fontWII.tpl",
   "Sound/Wii/SFX.FEV", "Sound/Wii/Crowds.fsb", "Sound/Wii/OrvikVO/Poz.fsb", "Sound/Wii/Music.fsb", "Sound/Wii/MusicVO.fsb",
-  "Midi/lantern_waltz_A_M.mid",
+  "Midi/lantern_waltz_A_F.mid",
   "video/dances/lantern_waltz.bik", "video/misc/bkgAnim_wii.bik", "video/misc/trans_wii.bik",
 }
 

@@ -63,5 +63,5 @@ end
 
 steps.texture("textures/HitEffects/ScoreGlow", 176, 64, function(c)
   c:paint(palette.black):translate(88, 32):scale(88 / 32, 1)
-  glitter.light(c, 0, 0, 32, palette.gold)
+  ring(c, 21, 11, palette.gold, 0.7) -- Round the digits, not over them.
 end)

@@ -5,7 +5,8 @@ local width, height = 640, 448
 
 -- A curve is its start, the start's control point, its end, and the end's control point. The star
 -- waits at the end, between the lane and the edge of the screen, and flies to the start.
-local to_score = { { 320, 428 }, { 290, 370 }, { 160, 424 }, { 170, 330 } }
+-- It keeps off the lane, where it would hide the next steps.
+local to_score = { { 320, 428 }, { 280, 408 }, { 160, 424 }, { 190, 402 } }
 local away = { { 110, 500 }, { 120, 440 }, { 160, 424 }, { 140, 400 } }
 
 local function flights(upside_down)
