@@ -17,7 +17,7 @@ local function prompt(name, words)
         local left, right = KEYS.left[tap.left], KEYS.right[tap.right]
         taps[i] = left and right and left .. "+" .. right or left or right
       end
-      return ("%s: keep drumming %s\n%s"):format(name, table.concat(taps, " , "), words)
+      return ("%s: keep drumming %s\n%s"):format(name, table.concat(taps, ", "), words)
     end
   end
   error("there is no gesture " .. name)

@@ -73,6 +73,7 @@ local function draw_furniture(c, time)
   c:save():scale(1, effects.HEIGHT / DISPLAY_HEIGHT)
   if mats > 0 then c:group(mats, practice_mats) end
   if title > 0 then
+    c:paint(palette.night, 0.35 * title)
     c:group(title, function() lettering.title(c, "Training", 28, 48, 44, { align = "left" }) end)
   end
   c:restore()

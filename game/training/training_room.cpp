@@ -144,6 +144,8 @@ void TrainingRoom::UpdatePractice() {
   FadeSong();
   UpdateFeet();
 
+  // An empty section is over at once, but an ending begun so early would be paused for good.
+  if (!GameVideo::IsTrainingSongStarted()) return;
   // The end of the song finishes an ordinary dance. Here the statistics are still to come.
   if (m_bFinished || (m_fEndTime > 0.0f && m_fClock > m_fEndTime)) {
     m_bSectionOver = true;

@@ -142,6 +142,8 @@ void GameVideo::PlayTrainingEnd() {
 
 bool GameVideo::IsTrainingIntroFinished() { return m_trainingVideoStage >= kStageIntroFinished; }
 
+bool GameVideo::IsTrainingSongStarted() { return m_trainingVideoStage >= kStagePractice; }
+
 bool GameVideo::IsTrainingEndFinished() {
   return DanceVideo::IsOnLastFrame(m_trainingDanceDVHandle);
 }

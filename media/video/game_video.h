@@ -38,6 +38,8 @@ class GameVideo {
   static void PlayIntro();
   static void PlayTrainingEnd();
   static bool IsTrainingIntroFinished();
+  // A few updates after that: the song has been started, and the ending may be played.
+  static bool IsTrainingSongStarted();
   static bool IsTrainingEndFinished();
   static void Reset();
   static void PauseTrainingRoom(bool pause);

@@ -11,7 +11,10 @@
 #include "engine/memory/heaps.h"
 #include "engine/particles/anim_tex.h"
 #include "engine/particles/particle_manager.h"
+#include "engine/text/game_fonts.h"
+#include "engine/text/language.h"
 #include "engine/time/timer.h"
+#include "game/training/training_room.h"
 #include "media/sound/dance_sound.h"
 #include "media/video/dance_video.h"
 #include "media/video/game_video.h"
@@ -25,6 +28,7 @@ using GLMRGame::DanceManager;
 
 constexpr const char* kStartUpArchive = "arc1_wii.bin";
 constexpr const char* kVideo = "dance.bik";
+constexpr const char* kPresenterVideo = "video/misc/troom_wii.bik";
 constexpr const char* kCharts[] = {"one.mid", "two.mid"};
 constexpr int kVideoSize = 16;
 
@@ -42,12 +46,19 @@ std::string StartUpArchive(const Files& replacements) {
   return MakeArchive(files);
 }
 
+template <class Dance>
+DanceManager* NewInHeap() {
+  return new (qorMem::Allocate(__FILE__, __LINE__, sizeof(Dance))) Dance;
+}
+
 void StartServices(bool judges) {
   InitMemory();
   InitGraphics();
   IO::Init(false, false);
   TextureManager::Init();
   DanceSound::init(kSoundPoolSize);
+  LoadButtonGraphics();
+  Language::Init();
   AnimTex::Init();
   DanceVideo::Init();
   qorParticleMgr::Init();
@@ -59,7 +70,9 @@ void StartServices(bool judges) {
 }  // namespace
 
 DanceRig::DanceRig(const DanceSetUp& setUp)
-    : m_players(static_cast<int>(setUp.charts.size())), m_stepStartTime(setUp.stepStartTime) {
+    : m_players(static_cast<int>(setUp.charts.size())),
+      m_stepStartTime(setUp.stepStartTime),
+      m_training(setUp.training) {
   MakeDisc(setUp);
   platform::SwitchOn({.discDir = m_disc.path(), .saveDir = m_disc.path() / "save"});
   StartServices(setUp.addJudgeClips != nullptr);
@@ -73,6 +86,10 @@ void DanceRig::MakeDisc(const DanceSetUp& setUp) const {
   const std::filesystem::path& disc = m_disc.path();
   WriteFile(disc / kStartUpArchive, StartUpArchive(setUp.replacements));
   if (setUp.addJudgeClips) setUp.addJudgeClips(disc);
+  if (setUp.training) {
+    std::filesystem::create_directories((disc / kPresenterVideo).parent_path());
+    std::filesystem::copy_file(BuiltDisc() / kPresenterVideo, disc / kPresenterVideo);
+  }
 
   Files charts;
   for (const MidiTrack& chart : setUp.charts) {
@@ -91,7 +108,7 @@ void DanceRig::MakeDisc(const DanceSetUp& setUp) const {
 
 void DanceRig::Enter() {
   qorMem::PushHeap("game", kDanceHeapSize, qorMem::MEM1);
-  m_dance = new (qorMem::Allocate(__FILE__, __LINE__, sizeof(DanceManager))) DanceManager;
+  m_dance = m_training ? NewInHeap<TrainingRoom>() : NewInHeap<DanceManager>();
   m_dance->Init();
   GLMRGame::SetNumPlayers(m_players);
   m_dance->SetVideoFilename(kVideo);

@@ -19,6 +19,7 @@ struct DanceSetUp {
   float videoSeconds = 10.0f;
   float stepStartTime = 0.0f;
   std::vector<int16_t> song = {};  // Mono, at kSongRate. Silence where it gives out.
+  bool training = false;           // The dance is a TrainingRoom.
   Files replacements = {};         // They take the place of the built start-up archive's files.
   // Written to the disc before the dance is entered. Without it there are no cut-aways.
   std::function<void(const std::filesystem::path& disc)> addJudgeClips = {};
@@ -54,6 +55,7 @@ class DanceRig {
   TempDir m_disc;
   int m_players;
   float m_stepStartTime;
+  bool m_training;
   std::vector<Remote*> m_remotes;
   GLMRGame::DanceManager* m_dance = nullptr;
 };
