@@ -66,6 +66,18 @@ play(function()
   check_equal(high_scores(setup().song)[1].initials, "PAD", "the top initials")
 end)
 
+-- The south button is both a step and A here, and neither may be taken for the other.
+play(function()
+  routes.to_main_menu()
+  routes.open("Training")
+  routes.enter_training(1)
+  dance(ON_GAMEPAD)
+  routes.start_practice("Second Segment")
+  routes.wait_for_training_statistics()
+  check_equal(dance_state().hits, dance_state().steps, "the steps hit")
+  routes.leave_training_statistics()
+end)
+
 -- A second gamepad joins when the game asks for one, and its player ends the evening.
 play({ ends = "system menu" }, function()
   routes.to_main_menu(2)
