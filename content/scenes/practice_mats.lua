@@ -10,13 +10,11 @@ local widgets = require("theme.widgets")
 local RADIUS, KEY_SIZE = 98, 26
 local targets = layout("wii_TrainingRoom").TargetPositions
 
-local MATS = {
-  { side = "left", key = "RightFoot", keys = { Up = "W", Left = "A", Down = "S", Right = "D" } },
-  { side = "right", key = "LeftFoot", keys = { Up = "Up", Left = "Left", Down = "Down", Right = "Right" } },
-}
+-- The script names the feet the other way round.
+local MATS = { { side = "left", key = "RightFoot" }, { side = "right", key = "LeftFoot" } }
 
 local function draw_mat(c, mat)
-  local centre, colour = targets.NeutralPosition[mat.key], steps.colour[mat.side]
+  local centre, colour, keys = targets.NeutralPosition[mat.key], steps.colour[mat.side], steps.keys[mat.side]
   c:circle(centre.x, centre.y, RADIUS):fill(paint.radial(centre.x, centre.y, RADIUS, palette.violet, palette.night), 0.92)
   c:circle(centre.x, centre.y, RADIUS):stroke(colour, 2.5, 0.8)
   for _, direction in ipairs({ "Up", "Right", "Down", "Left" }) do
@@ -24,7 +22,7 @@ local function draw_mat(c, mat)
     local dx, dy = target.x - centre.x, target.y - centre.y
     local to_rim = RADIUS / math.sqrt(dx * dx + dy * dy)
     steps.arrow_path(c, direction:lower(), centre.x + 0.6 * to_rim * dx, centre.y + 0.6 * to_rim * dy, 36):fill(colour, 0.22)
-    widgets.key_cap(c, mat.keys[direction], centre.x + to_rim * dx, centre.y + to_rim * dy, KEY_SIZE, paint.lighter(colour, 0.6))
+    widgets.key_cap(c, keys[direction:lower()], centre.x + to_rim * dx, centre.y + to_rim * dy, KEY_SIZE, keys.colour)
   end
 end
 

@@ -1,12 +1,11 @@
 -- The training room's menus, and its help prompts of two lines each.
 
 local gestures = require("gestures")
+local steps = require("theme.steps")
 
--- The keys of the two feet, by the words that content/gestures.lua uses.
-local KEYS = {
-  left = { up = "{W}", left = "{A}", down = "{S}", right = "{D}" },
-  right = { up = "{Up}", left = "{Left}", down = "{Down}", right = "{Right}" },
-}
+local function glyph(side, direction)
+  return direction and "{" .. steps.keys[side][direction] .. "}"
+end
 
 -- The gesture's name and keys, over the same in words that also suit a gamepad.
 local function prompt(name, words)
@@ -14,7 +13,7 @@ local function prompt(name, words)
     if gesture.name == name then
       local taps = {}
       for i, tap in ipairs(gesture.taps) do
-        local left, right = KEYS.left[tap.left], KEYS.right[tap.right]
+        local left, right = glyph("left", tap.left), glyph("right", tap.right)
         taps[i] = left and right and left .. "+" .. right or left or right
       end
       return ("%s: keep drumming %s\n%s"):format(name, table.concat(taps, ", "), words)

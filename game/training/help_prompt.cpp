@@ -92,7 +92,7 @@ void PromptRenderer::Render() const {
   if (!m_pShown) return;
   QorFont::Font font(size);
   font.SetAlpha(m_fFade);
-  QorFont::PrintText(0.5f - w / 2, y, 0.0f, w, 1.0f, m_pShown, font, QorFont::kCentreX);
+  QorFont::PrintCentred(0.5f, y, w, m_pShown, font);
 }
 
 void HelpPrompt::Update(float time) {

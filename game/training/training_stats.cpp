@@ -78,9 +78,8 @@ void DrawFaintFeet(const TrainingLayout::StatRow& row) {
 
 void TrainingRoom::DrawStats() const {
   if (m_pSong) {
-    QorFont::PrintText(0.0f, kTitleY, 0.0f, kBox.w, kBox.h,
-                       Formatted("\"%s\"", m_pSong->m_name).data(), Font(kTitleSize),
-                       QorFont::kCentreX);
+    QorFont::PrintCentred(0.5f, kTitleY, kBox.w, Formatted("\"%s\"", m_pSong->m_name).data(),
+                          Font(kTitleSize));
   }
   for (int direction = 0; direction < GLMRGame::kNumDirections; ++direction) DrawStatRow(direction);
   DrawTotals();

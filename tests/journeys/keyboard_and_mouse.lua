@@ -77,3 +77,18 @@ for song, clicking in ipairs({ false, true }) do
     check_equal(top[1].initials .. top[2].initials, "BABABA", "the two best initials")
   end)
 end
+
+-- The training room turns pointing off for each go, and on again for its menus.
+play(function()
+  use_pc_controls(true)
+  routes.to_main_menu()
+  routes.open("Training")
+  routes.enter_training(2)
+  dance(ON_KEYS)
+  routes.start_practice("Second Segment")
+  routes.leave_training_statistics()
+  local state = dance_state()
+  check(state.steps > 0 and state.hits == state.steps and state.gestures > 0.9, "the keys to dance it all")
+  choose("Quit")
+  wait_for("SongSelect")
+end)

@@ -13,9 +13,9 @@ local function check_near(actual, expected, tolerance, what)
 end
 
 local function peak_over(seconds)
-  take_peak()
+  listen()
   wait(seconds)
-  return take_peak()
+  return listen().peak
 end
 
 local function check_preview(item, start)
@@ -160,4 +160,29 @@ play(function()
   routes.start_practice("Retry")
   set_nunchuk(false)
   wait_for_message("Nunchuk")
+end)
+
+-- The Home menu, over the presenter and then over the song's fade-in, costs neither time nor volume.
+play(function()
+  local function visit_home_menu()
+    press("HOME")
+    wait_for("HomeMenu")
+    wait(3)
+    press("HOME")
+    wait_for("Blank")
+  end
+  routes.to_main_menu()
+  routes.open("Training")
+  routes.enter_training(STEP_LESSON)
+  dance({})
+  choose("Third Segment")
+  wait(3)
+  visit_home_menu()
+  wait_until("the practice", function() return training_state().practising end)
+  wait(0.3)
+  visit_home_menu()
+  wait(5)
+  check_equal(soundtrack_volume(), 1, "the volume")
+  routes.wait_for_training_statistics()
+  check_equal(dance_state().hits, dance_state().steps, "the hits")
 end)

@@ -1,14 +1,11 @@
 // Commands for the dance: having a chart danced on a controller, and watching how it goes.
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "game/dance/dance_manager.h"
 #include "game/training/training_room.h"
 #include "media/video/dance_video.h"
-#include "platform/audio/test_speaker.h"
 #include "tests/journeys/runner/journey.h"
 #include "tests/support/auto_player.h"
 
@@ -84,14 +81,6 @@ int SoundtrackVolume(lua_State* L) {
   return 1;
 }
 
-int TakePeak(lua_State* L) {
-  platform::audio::StartRecording();
-  float peak = 0.0f;
-  for (float value : platform::audio::TakeRecording()) peak = std::max(peak, std::abs(value));
-  lua_pushnumber(L, peak);
-  return 1;
-}
-
 }  // namespace
 
 void AddDanceCommands(lua_State* L) {
@@ -99,8 +88,7 @@ void AddDanceCommands(lua_State* L) {
                                            {"stop_dancing", StopDancing},
                                            {"dance_state", DanceState},
                                            {"training_state", TrainingState},
-                                           {"soundtrack_volume", SoundtrackVolume},
-                                           {"take_peak", TakePeak}};
+                                           {"soundtrack_volume", SoundtrackVolume}};
   AddCommands(L, kCommands);
 }
 
