@@ -14,6 +14,7 @@ struct BINK {
   uint32_t FrameRateDiv = 1;
   bool ReadError = false;  // The disc failed; only a new decoder gets over it.
   bool Damaged = false;    // Nothing in the file can be decoded: it acts as one empty frame.
+  bool CutShort = false;   // The file ends before its header says; Frames counts what is there.
   bool Loops = false;      // Set by the player: the soundtrack runs on from its end into its start.
 };
 using HBINK = BINK*;

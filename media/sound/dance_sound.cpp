@@ -64,7 +64,9 @@ void DanceSound::loadEventProject() {
   check(mEventSystem->getGroup("SFX/All/Crowds", false, &mEventGroups[kCrowds]));
   check(mEventSystem->getGroup("SFX/All/UI", false, &mEventGroups[kUI]));
   for (const eEventGroups group : {kUI, kFE, kCrowds}) {
-    if (mEventGroups[group]) check(mEventGroups[group]->loadEventData());
+    // Without its bank, each of its events would fail aloud whenever it is played.
+    FMOD::EventGroup*& events = mEventGroups[group];
+    if (events && !check(events->loadEventData())) events = nullptr;
   }
   int frontendEvents = 0;
   if (mEventGroups[kFE]) check(mEventGroups[kFE]->getNumEvents(&frontendEvents));

@@ -105,6 +105,7 @@ void DanceSound::loadOvarSound(eDanceSounds s) {
     file.Read(bank, size);
     if (mStreamingAudio[s]) closeStream(mStreamingAudio[s]);
     mStreamingAudio[s] = createStream(bank, size, kStreamInMemory);
+    if (!mStreamingAudio[s]) OSReport("The voice-over %s is left out.\n", mSoundSource[s].name);
   }
   IO::AllowLoad(false);
 }

@@ -30,7 +30,8 @@ void MusicManager::loadMusic() {
 
 void MusicManager::openMusic() {
   QOR_ASSERT(!mMusicLoaded);
-  qorIO::Loader file(mLoadedBefore ? kLaterMusic : kFirstMusic);
+  const char* name = mLoadedBefore ? kLaterMusic : kFirstMusic;
+  qorIO::Loader file(name);
   mLoadedBefore = true;
   const unsigned long size = file.Remaining();
 
@@ -38,8 +39,10 @@ void MusicManager::openMusic() {
   if (!qorMem::PushHeap(kMusicHeap, size + kHeapSlack, qorMem::MEM1)) return;
   auto* buf = static_cast<char*>(qorMem::Allocate(__FILE__, __LINE__, size));
   if (QOR_ASSERT(buf)) mMusicSound = DanceSound::openStream(nullptr, buf, file.Read(buf, size));
+  if (mMusicSound) return;
+  OSReport("The music %s is left out.\n", name);
   // Every screen tries again, and each try would leave a heap behind.
-  if (!mMusicSound) qorMem::PopHeap();
+  qorMem::PopHeap();
 }
 
 void MusicManager::startMusic() {

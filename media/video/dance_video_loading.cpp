@@ -135,6 +135,7 @@ dvHandle DanceVideo::LoadToMem(const char* name, int persistent) {
 dvHandle DanceVideo::FinishLoading(int slot, eLoadType loadType) {
   Slot& video = BinkHandleSet[slot];
   if (video.bink->Damaged) OSReport("The video %s is damaged and is left out.\n", video.filename);
+  if (video.bink->CutShort) OSReport("The video %s is cut short.\n", video.filename);
   video.state = kLoaded;
   video.loadType = loadType;
   BinkSetVolume(video.bink, kSoundtrack, 0);

@@ -5,11 +5,17 @@
 #include <string_view>
 
 #include "platform/audio/event_playback.h"
+#include "platform/os.h"
 
 namespace platform::audio {
 namespace {
 
 constexpr unsigned kVersion = 1;
+
+FMOD_RESULT ReportDamage(const std::string& path) {
+  OSReport("The sound file %s is damaged and is left out.\n", path.c_str());
+  return FMOD_ERR_FORMAT;
+}
 
 // An event with the playbacks that it has needed so far.
 struct EventEntry {
@@ -48,7 +54,7 @@ class Group final : public FMOD::EventGroup {
     const FMOD_RESULT result = m_system.ReadResident(m_bankPath, bytes);
     if (result != FMOD_OK) return result;
     auto samples = formats::ReadSoundBank(bytes);
-    if (!samples) return FMOD_ERR_FORMAT;
+    if (!samples) return ReportDamage(m_bankPath);
     for (formats::PackedSample& sample : *samples) {
       m_bank.push_back(std::make_shared<formats::Sample>(std::move(sample)));
     }
@@ -114,7 +120,7 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
     const FMOD_RESULT result = m_system.ReadResident(m_folder + name, bytes);
     if (result != FMOD_OK) return result;
     auto project = formats::ReadEventProject(bytes);
-    if (!project) return FMOD_ERR_FORMAT;
+    if (!project) return ReportDamage(m_folder + name);
     for (formats::EventGroupDefinition& group : *project) {
       m_groups.emplace_back(std::move(group), m_folder, m_system, m_master);
     }

@@ -5,6 +5,9 @@
 namespace platform::movie {
 namespace {
 
+// A whole file's sound may outlast its pictures by this much.
+constexpr double kLengthSlackSeconds = 0.25;
+
 // Less than a frame a second can only be damage, and the game would wait for ever on a picture.
 bool IsBelievable(AVRational frameRate) {
   return frameRate.den > 0 && frameRate.num >= frameRate.den;
@@ -32,6 +35,7 @@ Clip::Clip(std::shared_ptr<const MovieFile> movieFile) : file(std::move(movieFil
   for (const int64_t stamp : keyStamps) {
     keyFrames.push_back(std::ranges::lower_bound(stamps, stamp) - stamps.begin() + 1);
   }
+  cutShort = Frames() / av_q2d(frameRate) + kLengthSlackSeconds < demuxer.StatedSeconds(*video);
 }
 
 uint32_t Clip::KeyFrameAtOrBefore(uint32_t frame) const {

@@ -21,6 +21,7 @@ struct Clip {
   AVRational timeBase{1, 1};
   std::vector<int64_t> stamps;  // When each frame is shown, in the time base.
   std::vector<uint32_t> keyFrames;
+  bool cutShort = false;  // The header promises more.
 };
 
 }  // namespace platform::movie

@@ -57,6 +57,11 @@ const AVStream* Demuxer::Stream(AVMediaType type) const {
   return nullptr;
 }
 
+double Demuxer::StatedSeconds(const AVStream& stream) const {
+  if (stream.duration > 0) return static_cast<double>(stream.duration) * av_q2d(stream.time_base);
+  return m_format->duration > 0 ? static_cast<double>(m_format->duration) / AV_TIME_BASE : 0;
+}
+
 void Demuxer::Seek(int64_t keyFrameStamp) {
   if (const AVStream* video = Stream(AVMEDIA_TYPE_VIDEO)) {
     av_seek_frame(m_format, video->index, keyFrameStamp, AVSEEK_FLAG_BACKWARD);

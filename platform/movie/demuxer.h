@@ -44,6 +44,8 @@ class Demuxer {
 
   // The first stream of that type; null when there is none, or the file is not a movie.
   const AVStream* Stream(AVMediaType type) const;
+  // The stream's length by the header, or failing that the file's; 0 when it gives neither.
+  double StatedSeconds(const AVStream& stream) const;
   // To the key frame with that time stamp, or to somewhere before it.
   void Seek(int64_t keyFrameStamp);
   // The stream's next packet, valid until the next call. Null at the end, or where the file is cut.

@@ -24,6 +24,7 @@ Playback::Playback(std::shared_ptr<const MovieFile> file)
   Width = first.width;
   Height = first.height;
   Frames = clip->Frames();
+  CutShort = clip->cutShort;
   FrameRate = clip->frameRate.num;
   FrameRateDiv = clip->frameRate.den;
 }

@@ -98,8 +98,11 @@ TEST(BinkFile, GivesThePictureAndTheSoundOfAnyFrame) {
 
 TEST(BinkFile, CutShortItEndsAtItsLastWholeFrame) {
   Words file = BinkFile();
+  EXPECT_FALSE(Open(file).CutShort);
   file.pop_back();
   EXPECT_EQ(Open(file).Frames, kFrames - 1);
+  file.resize(file.size() / 2);
+  EXPECT_TRUE(Open(file).CutShort);
 }
 
 TEST(BinkFile, AFrameRateThatWouldHoldUpTheGameIsNotBelieved) {
