@@ -64,7 +64,7 @@ cast.couples = {
 -- of the score cards, and `spoken` is spelt for the announcer's voice.
 cast.judges = {
   {
-    code = "Verralin", card = "Verra", name = "Verra Lin", spoken = "Vera Lin", sex = "female",
+    code = "Verralin", card = "Verra", name = "Verra", spoken = "Verra", sex = "female",
     character = "The head judge: pearls, spectacles, exacting. She marks timing above all.",
     voice = { name = "slt", pitch = 170, spread = 22, pace = 0.98 },
   },

@@ -51,8 +51,8 @@ local function draw_card(c, width, height, look, colour, mark)
   local pleased = mark and (mark - 4.5) / 5.5 or 0.15
   c:save():translate(38, 142):scale(1.65):translate(0, figure.eye_level(look))
   figure.solo(c, look, {
-    left_hand = { 0.2, 0.2, 0.3 }, left_grip = "fist", left_prop = paddle, right_hand = arms.down, cock =
-      -0.06,
+    left_hand = { 0.2, 0.2, 0.3 }, left_grip = "fist", left_prop = paddle, right_hand = arms.down,
+    cock = -0.06,
     mood = { smile = pleased, open = pleased > 0.6 and 0.4 or 0, worry = math.min(0, pleased), brows = 0.5 },
   })
   c:restore()

@@ -1,6 +1,7 @@
 -- What a chart should hold, before any step is placed: how hard it is, and which kinds of note
 -- each phrase of the song has.
 
+local gestureMarks = require("gesture_marks")
 local notation = require("sound.notation")
 
 local plan = {}
@@ -27,12 +28,6 @@ local LEVELS = {
   },
 }
 
--- The game's gesture numbers by the marks of a song's form. Where there are two they take turns.
-local GESTURES = {
-  mash = { 0 }, twist = { 1 }, maracas = { 2, 3 }, whoop = { 4 },
-  wave = { 5 }, locomotion = { 6 }, handjive = { 7 },
-}
-
 function plan.level(song, pro)
   return notation.find(LEVELS[pro and "pro" or "amateur"], "round", song.lesson and 1 or song.round)
 end
@@ -41,9 +36,8 @@ end
 -- the section, both from 1.
 local function routine(song, part, number)
   local kinds = { steps = true, holds = true, flair = true, links = part > 1 or number > 1 }
-  for mark, gestures in pairs(GESTURES) do
-    if song.timeline[part + 1].marks[mark] and number == 1 then kinds.gestures = gestures end
-  end
+  local gesture = song.timeline[part + 1].gesture
+  kinds.gestures = number == 1 and gesture and gesture.numbers
   return kinds
 end
 
@@ -53,7 +47,7 @@ end
 
 -- First the gesture alone, then in turn with steps, as it comes in a dance.
 local function gestureLesson(song, part, number)
-  local gestures = notation.find(GESTURES, "lesson", song.lesson)
+  local gestures = notation.find(gestureMarks, "lesson", song.lesson).numbers
   if part == 1 or number == 1 then return { gestures = gestures } end
   return { steps = true, flair = part >= 3 }
 end

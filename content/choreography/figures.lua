@@ -1,8 +1,10 @@
 -- The figures of a routine: where the partners are and what they do above the waist. Each is a
 -- function of how far through it they are (0 to 1), the song's beat and the style, and gives
--- { man, woman, facing } and the holds of figures/skeleton.lua. The man starts and ends every figure on the left.
+-- { man, woman, facing } and the holds of figures/skeleton.lua. The man starts and ends every
+-- figure on the left.
 
 local arms = require("figures.arms")
+local gestures = require("choreography.gestures")
 local motion = require("figures.motion")
 
 local ramp, wave, window, with = motion.ramp, motion.wave, motion.window, motion.with
@@ -56,40 +58,117 @@ function figures.rotate(u)
   return hold(55 * wave(u), TURN * (0.6 * u + 0.4 * ramp(u, 0, 1)), 0)
 end
 
--- Cheek to cheek, across the floor and back.
+-- In hold across the floor and back, looking the way they go.
 function figures.promenade(u, beat, style)
   local heading = motion.clamp(math.cos(TURN * u) * (style.snaps and 9 or 2.5), -1, 1)
-  local poses = hold(85 * wave(u), 0, 0.55)
-  poses.man.right_hand, poses.woman.left_hand = arms.side, arms.side
-  poses.man.left_hand, poses.woman.right_hand = arms.forward, arms.forward
-  poses.man.x, poses.woman.x, poses.facing = poses.man.x - 5, poses.woman.x + 5, 0.5
-  poses.embrace = 0
+  local poses = hold(95 * wave(u), -0.3 * heading, 0.35)
   poses.man.look, poses.woman.look = heading - 1, heading + 1
-  poses.man.tilt, poses.woman.tilt, poses.woman.lean = 0.08 * heading, 0.1 * heading, -0.08
+  poses.man.tilt, poses.woman.tilt = 0.08 * heading, 0.1 * heading
   return poses
+end
+
+-- Hand in hand and both facing the way they go, across the floor and back.
+function figures.stroll(u, beat, style)
+  local heading = motion.clamp(math.cos(TURN * u) * 2.5, -1, 1)
+  local poses = apart(84, 0, arms.low, (free_arms(style, beat)))
+  for _, pose in ipairs({ poses.man, poses.woman }) do
+    pose.x, pose.yaw, pose.look = pose.x + 70 * wave(u), 0.6 * heading, -0.4 * heading
+  end
+  poses.join = 1
+  return poses
+end
+
+-- She dances in front of him, and they lean out to opposite sides with their arms spread.
+function figures.shadow(u, beat, style)
+  local close, out = window(u, -0.1, 1.05, 0.25), wave(beat / (2 * style.half) - 0.1)
+  local poses = apart(84 - 44 * close, 0, arms.side, arms.side)
+  poses.man.z, poses.woman.z = -24 * close, 14 * close
+  poses.man.tilt, poses.woman.tilt = (-0.1 + 0.1 * out) * close, (0.1 + 0.1 * out) * close
+  poses.man.left_hand = motion.blend(arms.low, arms.high, close)
+  poses.woman.right_hand = arms.hip
+  poses.woman.left_hand = motion.blend(arms.side, arms.high, 0.5 - 0.5 * out)
+  return poses
+end
+
+-- They prowl once round each other, face to face.
+function figures.circle(u, beat, style)
+  local angle = TURN * ramp(u, 0, 1)
+  local poses = apart(0, QUARTER - 0.7 * math.cos(angle), arms.hip, (free_arms(style, beat)))
+  for role, sign in pairs({ man = -1, woman = 1 }) do
+    local pose = poses[role]
+    pose.x, pose.z, pose.yaw = sign * 46 * math.cos(angle), -sign * 40 * math.sin(angle), pose.yaw + angle
+    pose.look = sign * 0.4 * math.cos(angle)
+  end
+  return poses
+end
+
+-- She spins past in front of him to his other side, and back again.
+function figures.change_places(u, beat, style)
+  local there, back = ramp(u, 0.1, 0.42), ramp(u, 0.62, 0.94)
+  local passed = math.pi * (there - back)
+  local poses = apart(0, 0, free_arms(style, beat))
+  for role, sign in pairs({ man = -1, woman = 1 }) do
+    local pose = poses[role]
+    pose.x, pose.z = sign * 58 * math.cos(passed), sign * 30 * math.sin(passed)
+    pose.yaw = -sign * 0.4 * math.cos(passed)
+  end
+  poses.woman.yaw = poses.woman.yaw - TURN * (there - back)
+  return poses
+end
+
+-- Arms wide and shoulders shaking, one leans in as the other leans away.
+function figures.shimmy(u, beat)
+  local poses = apart(116, 0.5, arms.jazz, arms.offer)
+  for role, sign in pairs({ man = 1, woman = -1 }) do
+    poses[role].lean, poses[role].twist = 0.36 * sign * wave(2 * u), 0.3 * wave(2 * beat)
+  end
+  return poses
+end
+
+-- Side by side, crouching and swinging their arms from one side to the other.
+function figures.swing(u, beat)
+  local out = wave(beat / 4 - 0.25)
+  local poses = apart(116, 0)
+  for _, pose in ipairs({ poses.man, poses.woman }) do
+    pose.x, pose.yaw, pose.lean, pose.tilt = pose.x + 36 * wave(u), 0.35 * out, 0.14, -0.12 * out
+    pose.left_hand = { 0.25 + 0.55 * out, -0.25 + 0.3 * out, 0.45 }
+    pose.right_hand = { 0.25 - 0.55 * out, -0.25 - 0.3 * out, 0.45 }
+  end
+  return poses
+end
+
+-- Both show the gesture that the chart asks of the player.
+for name, gesture in pairs(gestures) do
+  figures[name] = function(_, beat)
+    local shown = gesture(beat / 2 + 0.25)
+    local stance = { left = shown.left_foot, right = shown.right_foot, weight = shown.hips[1] / 6,
+      rise = shown.hips[2] }
+    local pose = with(shown, { yaw = shown.yaw or 0, stance = stance, stepping = 0 })
+    return { man = with(pose, { x = -62 }), woman = with(pose, { x = 62, z = 2 }), facing = 0 }
+  end
 end
 
 -- Hand in hand, opening out to the audience and closing again.
 function figures.open(u, beat, style)
   local out = 0.5 - 0.5 * math.cos(2 * TURN * u)
-  local poses = apart(78 + 42 * out, 1 - 0.85 * out, arms.offer, (free_arms(style, beat)))
+  local poses = apart(78 + 42 * out, 0.8 - 0.7 * out, arms.offer, (free_arms(style, beat)))
   poses.man.tilt, poses.woman.tilt, poses.join = -0.08 * out, 0.14 * out, 1
   return poses
 end
 
-local function under_the_arm(turns, beat, style)
-  local poses = apart(58, 0.8, { 0.35, 0.6, 0.45 }, (free_arms(style, beat)))
+local function under_the_arm(turns, beat)
+  local poses = apart(66, 0.6, { 0.4, 0.75, 0.4 }, motion.blend(arms.hip, arms.low, 0.5 + 0.5 * wave(beat / 8)))
   poses.woman.right_hand, poses.woman.left_hand = arms.crown, arms.low
   poses.woman.yaw = poses.woman.yaw - TURN * turns
-  poses.woman.stepping, poses.join = 0.45, 1
+  poses.man.stepping, poses.woman.stepping, poses.join = 0.55, 0.45, 1
   return poses
 end
 
-function figures.underarm(u, beat, style)
-  return under_the_arm(ramp(u, 0.12, 0.5) + ramp(u, 0.56, 0.94), beat, style)
+function figures.underarm(u, beat)
+  return under_the_arm(ramp(u, 0.12, 0.5) + ramp(u, 0.56, 0.94), beat)
 end
 
-function figures.twirl(u, beat, style) return under_the_arm(ramp(u, 0.1, 1), beat, style) end
+function figures.twirl(u, beat) return under_the_arm(ramp(u, 0.1, 1), beat) end
 
 function figures.solo(u, beat, style)
   local poses = apart(128, 0.3 * wave(u), free_arms(style, beat))
@@ -99,7 +178,7 @@ end
 
 -- Facing each other, one gives ground as the other advances.
 function figures.face_off(u, beat, style)
-  local poses = apart(92, 0.95, arms.hip, (free_arms(style, beat)))
+  local poses = apart(92, 0.75, arms.hip, (free_arms(style, beat)))
   for role, sign in pairs({ man = 1, woman = -1 }) do
     local pose = poses[role]
     pose.x, pose.lean = pose.x + 42 * wave(u), 0.16 * sign * wave(u + 0.25)
@@ -129,6 +208,9 @@ local function dip(depth)
     x = poses.woman.x + 10, z = 3, lean = -0.68, left_hand = { 0.3, 0.72, -0.6 }, look = 1.1, cock = 0.1,
     stance = { left = { 2, 4, 30 }, right = { -6, 0, -12 }, weight = -0.4, rise = -5 },
   }), depth)
+  -- Her free arm sweeps round below the shoulder, where it cannot cross her face.
+  local sweep, hand = math.sin(math.pi * depth), poses.woman.left_hand
+  poses.woman.left_hand = { hand[1] + 0.5 * sweep, hand[2] - 0.8 * sweep, hand[3] }
   poses.man.stepping, poses.woman.stepping, poses.free_arm = 1 - depth, 1 - depth, depth
   return poses
 end

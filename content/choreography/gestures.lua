@@ -19,8 +19,10 @@ local function fists(pose)
   return pose
 end
 
-local function maraca(c, x, y)
-  c:capsule(x, y + 3, 2, x - 4, y - 12, 2):ellipse(x - 6, y - 19, 8, 10, -0.3):fill("#ffffff")
+local function maraca(c, x, y, look)
+  c:capsule(x, y + 3, 2, x - 4, y - 12, 2):fill(look.accent.shade)
+  c:ellipse(x - 6, y - 19, 8, 10, -0.3):fill_stroke(look.accent.base, look.accent.shade, look.edge)
+  c:ellipse(x - 6, y - 19, 7, 2.2, -0.3):fill(look.accent.shine)
 end
 
 function gestures.MashPotato(phase)

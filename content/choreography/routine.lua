@@ -8,29 +8,38 @@ local styles = require("choreography.styles")
 local routine = {}
 
 local SHORTEST_FIGURE = 3.3 -- seconds
+local GESTURE_BARS = 4
 local CHANGE_OVER = 0.8 -- seconds in which one figure melts into the next
 local CLOTH_LAG = 0.14 -- seconds
 local TURN = 2 * math.pi
 local ROLES = { "man", "woman" }
 
--- Figures last two bars or four, and start afresh with each section of the song.
--- The plan holds nothing else of the song, so a new tune does not redraw its video.
-function routine.plan(song)
-  local style = styles[song.style] or error("choreography/styles.lua has no " .. song.style, 0)
-  local plan = { style = style, beat = song.beat, first_beat = song.firstBeat }
+-- Figures last two bars or four, and start afresh with each section of the song. A couple takes
+-- up the style's routine at a place that depends on the round.
+local function add_section(plan, song, section, to)
   local length = song.metre * (2 * song.metre * song.beat < SHORTEST_FIGURE and 4 or 2)
-  local close = (song.bars - 1) * song.metre
-  plan[1] = { figure = "entrance", from = -1, to = song.timeline[1].to }
-  for i = 2, #song.timeline do
-    local from, to = song.timeline[i].from, math.min(song.timeline[i].to, close - 1)
-    local count = math.max(1, math.floor((to - from) / length + 0.5))
-    for n = 1, to > from and count or 0 do
-      local figure = i == #song.timeline and "twirl"
-        or style.figures[(#plan + song.round - 2) % #style.figures + 1]
-      plan[#plan + 1] = { figure = figure, from = from + (n - 1) * length,
-        to = n == count and to or from + n * length }
-    end
+  local from, choices = section.from, plan.style.figures
+  if section.gesture then
+    from = math.min(to, from + GESTURE_BARS * song.metre)
+    plan[#plan + 1] = { figure = section.gesture.move, from = section.from, to = from }
   end
+  local count = from < to and math.max(1, math.floor((to - from) / length + 0.5)) or 0
+  for n = 1, count do
+    plan[#plan + 1] = { figure = choices[(#plan + song.round - 2) % #choices + 1],
+      from = from + (n - 1) * length, to = n == count and to or from + n * length }
+  end
+end
+
+-- The plan holds nothing of the song but its shape, so a new tune does not redraw its video.
+function routine.plan(song)
+  local style = styles[song.style]
+    or error(("%s: choreography/styles.lua has no %s"):format(song.file, song.style), 0)
+  local plan = { style = style, beat = song.beat, first_beat = song.firstBeat }
+  local timeline, close = song.timeline, (song.bars - 1) * song.metre
+  plan[1] = { figure = "entrance", from = -1, to = timeline[1].to }
+  for i = 2, #timeline - 1 do add_section(plan, song, timeline[i], math.min(timeline[i].to, close - 1)) end
+  local ending = plan[#plan].to
+  if ending < close - 1 then plan[#plan + 1] = { figure = "twirl", from = ending, to = close - 1 } end
   plan[#plan + 1] = { figure = "finish", from = close - 1, to = close + 8 }
   plan.finish = song.firstBeat + close * song.beat
   return plan
@@ -91,6 +100,7 @@ function routine.poses_at(plan, time, looks)
     local turned = math.abs((pose.yaw - was.yaw + math.pi) % TURN - math.pi)
     pose.swing = math.tanh((hips_across(was) - hips_across(pose)) / 13)
     pose.flare = math.tanh(turned * 1.1 + math.abs(pose.swing) * 0.2)
+    pose.clear_face = true
     local smile = (time > plan.finish and 1 or plan.style.smile) * (1 - (looks[role].reserve or 0))
     pose.mood = { smile = smile, open = smile > 0.7 and 0.35 or 0, lids = motion.blink(time + i),
       brows = smile - 0.3 }

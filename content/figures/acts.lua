@@ -15,8 +15,8 @@ end
 function acts.cheer(t)
   local hand = { 0.45, 0.5 + 0.14 * wave(t * 2.4), 0.2 }
   return {
-    left_hand = hand, right_hand = hand, left_grip = "fist", right_grip = "fist", hips =
-      { 0, 3 * wave(t * 2.4), 0 },
+    left_hand = hand, right_hand = hand, left_grip = "fist", right_grip = "fist",
+    hips = { 0, 3 * wave(t * 2.4), 0 },
     swing = 0.5 * wave(t * 1.2), mood = { smile = 1, open = 0.9, brows = 1, lids = 1 },
   }
 end
@@ -46,7 +46,7 @@ end
 
 function acts.explain(t)
   return {
-    left_hand = { 0.42 + 0.1 * wave(t * 0.6), -0.3 + 0.09 * wave(t * 1.3), 0.4 }, look = 0.2 * wave(t * 0.3),
+    left_hand = { 0.58 + 0.08 * wave(t * 0.6), -0.14 + 0.08 * wave(t * 1.3), 0.22 }, look = 0.2 * wave(t * 0.3),
     cock = 0.06 * wave(t * 0.5), mood = { smile = 0.4, brows = 0.4 },
   }
 end
@@ -57,7 +57,7 @@ function acts.ponder(t)
 end
 
 function acts.waver(t)
-  return { left_hand = { 0.4, -0.25 + 0.08 * wave(t * 2), 0.4 }, cock = 0.12 * wave(t),
+  return { left_hand = { 0.6, -0.2 + 0.08 * wave(t * 2), 0.25 }, cock = 0.12 * wave(t),
     mood = { smile = 0.1, worry = 0.4, lids = 0.25 } }
 end
 
@@ -75,7 +75,7 @@ function acts.listen(t)
 end
 
 function acts.scold(t)
-  return { left_hand = { 0.24 + 0.07 * wave(t * 2.6), 0.02, 0.4 }, left_grip = "point",
+  return { left_hand = { 0.42 + 0.07 * wave(t * 2.6), 0.14, 0.28 }, left_grip = "point",
     mood = { smile = -0.5, worry = -1, lids = 0.25 } }
 end
 
@@ -85,7 +85,7 @@ function acts.disapprove(t)
 end
 
 function acts.shrug(t)
-  local hand = { 0.42, -0.2 + 0.04 * wave(t * 0.8), 0.3 }
+  local hand = { 0.5, -0.12 + 0.04 * wave(t * 0.8), 0.2 }
   return { left_hand = hand, right_hand = hand, shrug = 3.5, cock = 0.16,
     mood = { smile = -0.5, worry = 0.9, brows = 1 } }
 end

@@ -3,9 +3,10 @@
 --
 --   look, cock             the head's turn from the chest, and its sideways tilt
 --   mood                   an expression (figures/face.lua), which may also have `nod`
+--   clear_face             raised arms pass behind the head
 --   swing, flare           see figures/skirt.lua
 --   left_grip, right_grip  "open" (the default), "fist", "point" or "thumb"
---   left_prop, right_prop  a function(c, x, y) that draws what the hand holds
+--   left_prop, right_prop  a function(c, x, y, look) that draws what the hand holds
 
 local head = require("figures.head")
 local skeleton = require("figures.skeleton")
@@ -17,6 +18,7 @@ local figure = {}
 
 local HEAD_SCALE = 1.2
 local NECK = 18 -- From its base to the middle of the face.
+local JUST_IN_FRONT = 1e-6
 
 -- A chain of x, y, radius. The shade shows round the edge, more on the side away from the light.
 local function limb(c, tone, edge, chain, seamless)
@@ -89,26 +91,33 @@ local function draw_arm(c, body, side)
   local chain = { sx, sy, girth, ex, ey, girth * 0.76, cx, cy, girth * (look.sleeves and 0.62 or 0.52) }
   limb(c, look.sleeves or look.skin, look.edge, chain, true)
   if look.sleeves then c:capsule(cx, cy, girth * 0.56, wx, wy, girth * 0.52):fill(look.shirt.base) end
-  if prop then prop(c, wx + math.cos(angle) * 4, wy + math.sin(angle) * 4) end
+  if prop then prop(c, wx + math.cos(angle) * 4, wy + math.sin(angle) * 4, look) end
   local thumb_up = math.cos(angle) > 0 and 1 or -1
   draw_hand(c, look, wx, wy, angle, grip == "thumb" and thumb_up or skeleton.sides[side], grip)
 end
 
-local function draw_trunk(c, body)
-  local look, pose = body.look, body.pose
+-- Where the middle of the face is, and how far the head leans.
+local function place_head(body)
   local x, y = project(body.neck)
   local hip_x, hip_y = project(body.pelvis)
-  local slant = math.atan2(x - hip_x, hip_y - y) * 0.8 + (pose.cock or 0)
-  local yaw, swing = skeleton.wrap(body.chest_yaw + (pose.look or 0)), -(pose.swing or 0)
-  local rise = NECK - (pose.shrug or 0) * 0.3 - (look.build.stoop or 0)
-  local head_x, head_y = x + math.sin(slant) * rise * 0.8, y - math.cos(slant) * rise
-  local function on_head(draw)
-    c:save():translate(head_x, head_y):rotate(slant):scale(HEAD_SCALE)
-    draw(c, look, yaw, swing, pose.mood or {})
-    c:restore()
-  end
+  local slant = math.atan2(x - hip_x, hip_y - y) * 0.8 + (body.pose.cock or 0)
+  local rise = NECK - (body.pose.shrug or 0) * 0.3 - (body.look.build.stoop or 0)
+  return x + math.sin(slant) * rise * 0.8, y - math.cos(slant) * rise, slant
+end
 
-  on_head(head.draw_behind)
+local function on_head(c, body, draw)
+  local pose, x, y, slant = body.pose, place_head(body)
+  c:save():translate(x, y):rotate(slant):scale(HEAD_SCALE)
+  draw(c, body.look, skeleton.wrap(body.chest_yaw + (pose.look or 0)), -(pose.swing or 0), pose.mood or {})
+  c:restore()
+end
+
+local function draw_head(c, body) on_head(c, body, head.draw) end
+
+local function draw_trunk(c, body)
+  local look, x, y = body.look, project(body.neck)
+  local head_x, head_y = place_head(body)
+  on_head(c, body, head.draw_behind)
   if look.tails then skirt.draw_tails(c, body) end
   local left_first = body.left.knee[3] < body.right.knee[3]
   draw_leg(c, body, left_first and body.left or body.right)
@@ -119,7 +128,6 @@ local function draw_trunk(c, body)
   c:capsule(x, y - 2, neck, head_x, head_y, neck):fill(look.skin.base)
   c:capsule(x * 0.72 + head_x * 0.28, y - 6.2, neck * 0.98, head_x, head_y, neck):fill(look.skin.shade, 0.6)
   torso.draw_neckwear(c, trunk, look)
-  on_head(head.draw)
 end
 
 -- Draws skeletons together, furthest part first, so that partners' arms pass round each other.
@@ -128,12 +136,15 @@ function figure.draw(c, bodies, furniture)
   local parts = { furniture }
   for _, body in ipairs(bodies) do
     parts[#parts + 1] = { depth = body.pelvis[3], draw = draw_trunk, body = body }
+    local face = body.pelvis[3]
     for _, side in ipairs({ "left", "right" }) do
       local joints = body[side]
       local depth = joints.shoulder[3] * 0.5 + joints.elbow[3] * 0.2 + joints.wrist[3] * 0.3 + 4
       depth = depth + (body.pelvis[3] - body.neck[3]) * 0.8
       parts[#parts + 1] = { depth = depth, draw = draw_arm, body = body, side = side }
+      if body.pose.clear_face and joints.wrist[2] > body.neck[2] then face = math.max(face, depth) end
     end
+    parts[#parts + 1] = { depth = face + JUST_IN_FRONT, draw = draw_head, body = body }
   end
   table.sort(parts, function(a, b) return a.depth < b.depth end)
   for _, part in ipairs(parts) do part.draw(c, part.body, part.side) end

@@ -108,11 +108,11 @@ function skeleton.couple(looks, poses)
   pull(man.left.target, woman.right.target, join)
   pull(woman.right.target, his, join)
 
-  local her_back = frame(woman.pelvis, woman.yaw, 1)(12, 0, 6)
+  local her_back = frame(woman.pelvis, woman.yaw, 1)(12, 0, 9)
   pull(her_back, woman.left.shoulder, 0.55)
   pull(man.right.target, her_back, embrace)
-  pull(woman.left.target, frame(man.right.shoulder, man.chest_yaw, 1)(-12, -2, 12),
-    embrace * (1 - (poses.free_arm or 0)))
+  local his_arm = frame(man.right.shoulder, man.chest_yaw, 1)(-3, 1, 15)
+  pull(woman.left.target, his_arm, embrace * (1 - (poses.free_arm or 0)))
   return bend_arms(man), bend_arms(woman)
 end
 

@@ -153,6 +153,11 @@ function torso.draw(c, body)
   c:restore()
   if look.garment == "jacket" or look.faceless then
     outline(c, skin):stroke(look.top.shade, look.edge * 0.8)
+  elseif look.legs then
+    -- The shirt's colour would show as a thread round the trousers.
+    c:save()
+    band(c, skin, -0.4, 0.08):clip()
+    outline(c, skin):stroke(look.legs.base, look.edge):restore()
   end
   return skin
 end

@@ -101,8 +101,8 @@ function desk.marking(look, colour, mark, reveal)
     local lift, flip = motion.spring(time, 0, 0.5), motion.ramp(time, reveal - 0.2, reveal + 0.1)
     local teasing = reveal > 1 and (1 - flip) * motion.wave(time * 1.6) or 0
     local pose = motion.blend(REST, {
-      left_hand = { 0.42 + 0.05 * teasing, -0.14, 0.36 }, right_hand =
-        mark > 8 and flip > 0 and motion.blend(arms.desk, arms.jazz, flip) or arms.desk,
+      left_hand = { 0.42 + 0.05 * teasing, -0.14, 0.36 },
+      right_hand = mark > 8 and flip > 0 and motion.blend(arms.desk, arms.jazz, flip) or arms.desk,
       tilt = -0.04 + 0.03 * teasing, cock = -0.08 * flip, look = 0.4 * (1 - flip),
       mood = { smile = pleased * flip, worry = -math.max(0, -pleased) * flip, brows = 0.7, gaze = 1 - flip,
         lids = 0 },

@@ -7,21 +7,19 @@
 --   tune       { pitch, at, length, span (until the next note), section }, in beats from the
 --              first bar
 --   chords     { root, bass, intervals, has, at, length, section }
---   timeline   the sections as played: { name, lead, marks, firstBar (from 0), bars, from, to
---              (beats), start, finish (seconds) }
+--   timeline   the sections as played: { name, lead, marks, gesture, firstBar (from 0), bars,
+--              from, to (beats), start, finish (seconds) }
 
 local dances = require("sound.dances")
+local gestureMarks = require("gesture_marks")
 local notation = require("sound.notation")
 
 local fail = notation.fail
 local score = {}
 
--- What a line of the form may ask of the band, and then of the dancers.
+-- What a line of the form may ask of the band.
 local MARKS = {}
-for mark in ([[soft lift stop pad counter harmony double fills
-               mash twist maracas whoop wave locomotion handjive]]):gmatch("%S+") do
-  MARKS[mark] = true
-end
+for mark in ("soft lift stop pad counter harmony double fills"):gmatch("%S+") do MARKS[mark] = true end
 
 -- One line of the form: the section, the instrument that has the tune, and any marks.
 local function readFormLine(line)
@@ -31,6 +29,9 @@ local function readFormLine(line)
   for mark in rest:gmatch("%S+") do
     if tonumber(mark) then
       section.transpose = tonumber(mark)
+    elseif gestureMarks[mark] then
+      if section.gesture then fail("the form's line '%s' has two gestures", line) end
+      section.gesture = gestureMarks[mark]
     else
       section.marks[mark] = MARKS[mark] or fail("the form has an unknown mark, '%s'", mark)
     end

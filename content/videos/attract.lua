@@ -18,7 +18,7 @@ local REVEAL_SECONDS = 4.4
 local TURNS = {
   { style = "chacha", figures = { "open", "underarm" }, slogan = "Step to the beat" },
   { style = "foxtrot", figures = { "rotate", "pivots" }, slogan = "Glide round the floor" },
-  { style = "jive", figures = { "solo", "face_off" }, slogan = "Kick up your heels" },
+  { style = "jive", figures = { "solo", "change_places" }, slogan = "Kick up your heels" },
   { style = "tango", figures = { "promenade", "lunge" }, slogan = "Dance with a friend" },
 }
 
@@ -39,7 +39,7 @@ add(REVEAL_SECONDS, title.draw_reveal)
 for i, turn in ipairs(TURNS) do
   local couple = cast.couples[i]
   local plan = routine.showcase(turn.style, turn.figures, BEAT)
-  local dance = dance_floor(plan, looks.of_couple(couple, plan.style.skirt))
+  local dance = dance_floor(plan, couple)
   local names = couple.celebrity.fullName .. " and " .. couple.pro.fullName
   add(plan[#plan].to * BEAT, function(c, time)
     dance(c, time)

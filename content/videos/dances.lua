@@ -3,7 +3,6 @@
 local cast = require("cast")
 local dance_floor = require("scenes.dance_floor")
 local effects = require("scenes.effects")
-local looks = require("figures.looks")
 local palette = require("theme.palette")
 local routine = require("choreography.routine")
 local songbook = require("sound.songbook")
@@ -11,12 +10,11 @@ local soundtracks = require("sound.soundtracks")
 
 for _, code in ipairs(songbook.game) do
   local song = songbook.load(code)
-  local couple = cast.couple(song.couple) or error(("songs/%s.lua: there is no couple %s")
-    :format(code, song.couple))
-  local plan = routine.plan(song)
+  local couple = cast.couple(song.couple)
+    or error(("%s: there is no couple %s"):format(song.file, tostring(song.couple)), 0)
   disc.video {
     name = song.video, width = effects.WIDTH, height = effects.HEIGHT, seconds = song.length,
-    frame = dance_floor(plan, looks.of_couple(couple, plan.style.skirt)),
+    frame = dance_floor(routine.plan(song), couple),
     soundtrack = soundtracks.of { { soundtracks.song(song) } },
   }
 end

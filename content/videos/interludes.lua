@@ -13,8 +13,8 @@ local LIGHTS = { palette.rose, palette.teal, palette.gold, palette.orchid }
 
 -- It loops, and stays dim enough for any text to be read over it.
 disc.video {
-  name = "video/misc/bkgAnim_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds =
-    12, quantiser = 17,
+  name = "video/misc/bkgAnim_wii.bik", width = effects.WIDTH, height = effects.HEIGHT,
+  seconds = 12, quantiser = 17,
   frame = function(c, time, length)
     local phase = time / length
     title.draw_sky(c)
@@ -32,8 +32,8 @@ disc.video {
 }
 
 disc.video {
-  name = "video/misc/trans_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 2, quantiser =
-    22,
+  name = "video/misc/trans_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 2,
+  quantiser = 22,
   soundtrack = soundtracks.of { { soundtracks.jingle("transition") } },
   frame = function(c, time, length)
     title.draw_logo(c, time * 2, 0.3 + 0.55 * motion.spring(time, 0, 0.6) + 0.04 * time)
@@ -61,8 +61,8 @@ end
 
 -- It loops under the menu music. The game writes a heading above the trophy and a message below.
 disc.video {
-  name = "video/misc/trophy_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 8, quantiser =
-    23,
+  name = "video/misc/trophy_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 8,
+  quantiser = 23,
   soundtrack = soundtracks.of { { soundtracks.ovation(8), gain = -4 } },
   frame = function(c, time, length)
     local phase = time / length

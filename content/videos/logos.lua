@@ -16,16 +16,17 @@ local emblems = {}
 -- Five bars that dance and then settle into a crown.
 function emblems.crown(c, t, colour)
   for i, height in ipairs({ 70, 44, 92, 44, 70 }) do
-    local tall = height * spring(t, i * 0.07, 0.5 + i * 0.07) + 14 * motion.wave(t * 2.5 + i * 0.3) * (1 - ramp(t, 0.7, 1.3))
-    c:rect(i * 24 - 81, 46 - math.max(0, tall), 18, math.max(0, tall), 9)
-      :fill(paint.vertical(-46, 46, palette.gold_light, colour))
+    local dancing = 14 * motion.wave(t * 2.5 + i * 0.3) * (1 - ramp(t, 0.7, 1.3))
+    local tall = math.max(0, height * spring(t, i * 0.07, 0.5 + i * 0.07) + dancing)
+    c:rect(i * 24 - 81, 46 - tall, 18, tall, 9):fill(paint.vertical(-46, 46, palette.gold_light, colour))
   end
 end
 
 -- Three searchlights that find a star.
 function emblems.searchlights(c, t, colour)
   for side = -1, 1 do
-    c:save():translate(side * 56, 52):rotate(-side * 0.62 + 0.7 * motion.wave(t * 0.8 + side * 0.3) * (1 - ramp(t, 0.3, 1.1)))
+    local searching = 0.7 * motion.wave(t * 0.8 + side * 0.3) * (1 - ramp(t, 0.3, 1.1))
+    c:save():translate(side * 56, 52):rotate(searching - side * 0.62)
     c:poly({ -3, 0, 3, 0, 24, -130, -24, -130 }):fill(paint.vertical(0, -130, colour, paint.alpha(colour, 0)))
     c:rect(-8, -2, 16, 12, 3):fill(palette.teal_light):restore()
   end
@@ -68,8 +69,8 @@ end
 
 local function video(file, seconds, cues, frame)
   disc.video {
-    name = "video/misc/" .. file .. "_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, quantiser =
-      20,
+    name = "video/misc/" .. file .. "_wii.bik", width = effects.WIDTH, height = effects.HEIGHT,
+    quantiser = 20,
     seconds = seconds, frame = frame, soundtrack = soundtracks.of(cues),
   }
 end
@@ -77,10 +78,11 @@ end
 local chime = { soundtracks.jingle("studio"), seconds = MARK_SECONDS, gain = -3 }
 
 for _, mark in ipairs({
-  { file = "KRVNLogo", name = "KRVN", line = "presents", emblem = emblems.crown, colour = palette.gold_dark },
-  { file = "QEV", name = "QEV", line = "a late-night production", emblem = emblems.searchlights,
+  { file = "KRVNLogo", name = "Korrovane", line = "presents", emblem = emblems.crown,
+    colour = palette.gold_dark },
+  { file = "QEV", name = "Quevelle", line = "a late-night production", emblem = emblems.searchlights,
     colour = palette.teal },
-  { file = "YOR", name = "YOR", line = "strikes up the band", emblem = emblems.keyboard,
+  { file = "YOR", name = "Yorrowmere", line = "strikes up the band", emblem = emblems.keyboard,
     colour = palette.rose },
 }) do
   video(mark.file, MARK_SECONDS, { chime }, function(c, time) draw_mark(c, time, mark) end)
@@ -90,7 +92,7 @@ local studio = { name = "Qor Studio", line = "invites you to dance", emblem = em
   colour = palette.orchid }
 video("Qorstudio", MARK_SECONDS + LOGO_SECONDS, { chime, { soundtracks.jingle("logo"), at = MARK_SECONDS } },
   function(c, time)
-  if time < MARK_SECONDS then return draw_mark(c, time, studio) end
-  title.draw_reveal(c, time - MARK_SECONDS)
-  effects.fade(c, time - MARK_SECONDS, LOGO_SECONDS, 0.4)
-end)
+    if time < MARK_SECONDS then return draw_mark(c, time, studio) end
+    title.draw_reveal(c, time - MARK_SECONDS)
+    effects.fade(c, time - MARK_SECONDS, LOGO_SECONDS, 0.4)
+  end)
