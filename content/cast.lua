@@ -3,7 +3,11 @@
 -- A voice is { name, pitch, spread, pace }: one of Flite's voices, its mean pitch and the spread
 -- around it in hertz, and how fast it talks (1 is the voice's own pace).
 
+local check = require("check")
+
 local cast = {}
+
+local PERSON = { code = "string", name = "string", fullName = "string", sex = "string" }
 
 -- In the order of the carousel, which is also the order of unlocking. Each couple is one
 -- celebrity and one professional, one man and one woman.
@@ -13,12 +17,10 @@ cast.couples = {
     celebrity = {
       code = "Barnaby", name = "Barnaby", fullName = "Barnaby Quillfeather", sex = "male",
       character = "A round, beaming weather forecaster with a moustache and more hope than rhythm.",
-      voice = { name = "awb", pitch = 115, spread = 20, pace = 1.05 },
     },
     pro = {
       code = "Inez", name = "Inez", fullName = "Inez Valmorra", sex = "female",
       character = "A tall Latin champion in scarlet, black hair in a bun, endlessly patient.",
-      voice = { name = "slt", pitch = 175, spread = 22, pace = 1 },
     },
   },
   {
@@ -26,36 +28,30 @@ cast.couples = {
     celebrity = {
       code = "Juno", name = "Juno", fullName = "Juno Marchpane", sex = "female",
       character = "A small, bubbly pastry chef in mint green, with a cloud of copper curls.",
-      voice = { name = "slt", pitch = 215, spread = 32, pace = 1.1 },
     },
     pro = {
       code = "Teodor", name = "Teodor", fullName = "Teodor Liskavar", sex = "male",
       character = "A lean, fair, grave ballroom master in white tails who smiles once a year.",
-      voice = { name = "rms", pitch = 100, spread = 10, pace = 0.95 },
     },
   },
   {
     celebrity = {
       code = "Dex", name = "Dex", fullName = "Dex Thunderly", sex = "male",
       character = "A huge, bald, bearded stuntman in a violet waistcoat, gentle as a lamb.",
-      voice = { name = "rms", pitch = 82, spread = 12, pace = 1 },
     },
     pro = {
       code = "Saffi", name = "Saffi", fullName = "Saffi Lumenko", sex = "female",
       character = "A fearless swing dancer in gold fringes with a swinging high ponytail.",
-      voice = { name = "slt", pitch = 195, spread = 30, pace = 1.15 },
     },
   },
   {
     celebrity = {
       code = "Odile", name = "Odile", fullName = "Odile Starwick", sex = "female",
       character = "A silver-bobbed astronomer in a starry blue gown who counts every beat aloud.",
-      voice = { name = "slt", pitch = 160, spread = 18, pace = 0.95 },
     },
     pro = {
       code = "Rafe", name = "Rafe", fullName = "Rafe Corvanti", sex = "male",
       character = "A dark, dashing show-off with a quiff, an open shirt and a rose-pink sash.",
-      voice = { name = "awb", pitch = 105, spread = 18, pace = 1 },
     },
   },
 }
@@ -88,8 +84,11 @@ cast.announcer = {
 }
 
 -- What follows from the above, and the names by which the game asks for a couple's things.
-for _, couple in ipairs(cast.couples) do
-  local celebrity, pro = couple.celebrity, couple.pro
+for i, couple in ipairs(cast.couples) do
+  local celebrity, pro, place = couple.celebrity, couple.pro, "content/cast.lua: couple " .. i
+  check.fields(place, couple, { celebrity = "table", pro = "table" })
+  check.fields(place .. "'s celebrity", celebrity, PERSON)
+  check.fields(place .. "'s pro", pro, PERSON)
   couple.code = celebrity.code .. "+" .. pro.code
   couple.man = celebrity.sex == "male" and celebrity or pro
   couple.woman = celebrity.sex == "male" and pro or celebrity

@@ -12,7 +12,7 @@ local notation = require("sound.notation")
 local plan = require("charts.plan")
 local rules = require("charts.rules")
 
-local OPPOSITE = { L = "R", R = "L", ["^"] = "v", v = "^", ["<"] = ">", [">"] = "<" }
+local OTHER_FOOT = { L = "R", R = "L" }
 local NEXT_ROUND = { ["^"] = ">", [">"] = "v", v = "<", ["<"] = "^" }
 
 -- Sections are numbered as they first appear, so music that returns brings its steps back.
@@ -32,20 +32,16 @@ Dancer.__index = Dancer
 function Dancer:begin(phrase)
   local choice = self.sectionNumbers[phrase.section.name] + phrase.number - 1
   self.phrase, self.place, self.figure = phrase, 0, {}
-  self.pose = self.style.poses[choice % #self.style.poses + 1]
-  for foot, direction in self.style.figures[choice % self.level.figures + 1]:gmatch("([LR])(%S)") do
-    table.insert(self.figure, { self:own(foot), self:own(direction) })
+  self.pose = self.part.poses[choice % #self.part.poses + 1]
+  for foot, direction in self.part.figures[choice % self.level.figures + 1]:gmatch("([LR])(%S)") do
+    table.insert(self.figure, { foot, direction })
   end
   if self.figure[1][1] == self.lastFoot then self.place = 1 end
 end
 
-function Dancer:own(symbol)
-  return self.role == "follow" and OPPOSITE[symbol] or symbol
-end
-
 function Dancer:put(moment, foot, direction)
   local held = moment.kind == "hold"
-  local other = self.latest[OPPOSITE[foot]]
+  local other = self.latest[OTHER_FOOT[foot]]
   if held and other and not rules.holdsAgree(other, moment.start, direction) then
     direction = NEXT_ROUND[direction]
   end
@@ -66,8 +62,8 @@ function Dancer:step(moment)
 end
 
 function Dancer:link(moment)
-  self:put(moment, self:own("L"), self:own(self.pose:sub(1, 1)))
-  self:put(moment, self:own("R"), self:own(self.pose:sub(2, 2)))
+  self:put(moment, "L", self.pose:sub(1, 1))
+  self:put(moment, "R", self.pose:sub(2, 2))
 end
 
 function Dancer:gesture(moment)
@@ -80,10 +76,10 @@ end
 Dancer.hold = Dancer.step
 
 local function choreograph(song, pro, role)
-  local style, level = figures[song.style], plan.level(song, pro)
-  local dancer = setmetatable({ style = style, level = level, role = role, chart = {}, latest = {},
+  local part, level = notation.find(figures, "style", song.style)[role], plan.level(song, pro)
+  local dancer = setmetatable({ part = part, level = level, chart = {}, latest = {},
     sectionNumbers = numberSections(song), turn = role == "lead" and 1 or 0 }, Dancer)
-  for _, moment in ipairs(chooseMoments(song, style, level, plan.phrases(song, level), role)) do
+  for _, moment in ipairs(chooseMoments(song, part, level, plan.phrases(song, level), role)) do
     if moment.phrase ~= dancer.phrase then dancer:begin(moment.phrase) end
     dancer[moment.kind](dancer, moment)
   end

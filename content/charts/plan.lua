@@ -10,21 +10,24 @@ local PHRASE_BARS = 4
 local WARM_UP = { 0.65, 0.85 }  -- The share of the full pace in the first phrases.
 local LIFT = 1.15
 
--- By round. `pace` is steps a second and `gap` the least seconds between two. `offBeats` lets
--- steps fall between beats, `phraseLinks` opens every phrase on both feet and not just every
--- section, and `busyHolds` keeps one foot stepping while the other holds.
+-- By round. `pace` is steps a second and `gap` the least seconds between two. `offBeats` lets steps
+-- follow the tune and the pulse between beats, and `halfBeats` fall on any half beat. `phraseLinks`
+-- gives every phrase a step on both feet and not just every section, and `busyHolds` keeps one
+-- foot stepping while the other holds.
 local LEVELS = {
   amateur = {
     { pace = 0.75, gap = 0.52, figures = 2 },
     { pace = 0.95, gap = 0.45, figures = 3 },
     { pace = 1.2, gap = 0.4, figures = 4 },
-    { pace = 1.45, gap = 0.29, figures = 4, phraseLinks = true },
+    { pace = 1.4, gap = 0.29, figures = 4, phraseLinks = true },
   },
   pro = {
-    { pace = 1.45, gap = 0.27, figures = 4, offBeats = true },
+    { pace = 1.35, gap = 0.27, figures = 4, offBeats = true },
     { pace = 1.8, gap = 0.23, figures = 4, offBeats = true, phraseLinks = true },
-    { pace = 2.2, gap = 0.22, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true },
-    { pace = 2.75, gap = 0.21, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true },
+    { pace = 2.2, gap = 0.22, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true,
+      halfBeats = true },
+    { pace = 2.75, gap = 0.21, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true,
+      halfBeats = true },
   },
 }
 

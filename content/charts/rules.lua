@@ -14,6 +14,7 @@ local SLACK = 0.002
 
 local MOST_NOTES = 1023  -- The game's table, less the end marker.
 local PRO_DENSITY = 1.4  -- Against the amateur chart.
+local MOST_SHARED = 0.95  -- Of the follow's notes, with the lead's.
 
 local function isHold(note)
   return note.foot and note.finish > note.start
@@ -75,6 +76,15 @@ end
 function rules.checkDifficulties(amateur, pro)
   if #pro < PRO_DENSITY * #amateur then
     fail("the professional chart has %d notes against the amateur's %d", #pro, #amateur)
+  end
+end
+
+function rules.checkPartners(lead, follow)
+  local leads, shared = {}, 0
+  for _, note in ipairs(lead) do leads[note.start] = true end
+  for _, note in ipairs(follow) do shared = shared + (leads[note.start] and 1 or 0) end
+  if shared > MOST_SHARED * #follow then
+    fail("%d of the follow's %d notes fall with the lead's", shared, #follow)
   end
 end
 

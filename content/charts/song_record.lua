@@ -37,6 +37,8 @@ local function describe(song, charts, record)
   record.RequiredScoreAmateur, record.RequiredScorePro = 0, 0
   if song.lesson then return end
   for role = 1, 2 do rules.checkDifficulties(charts.amateur[role], charts.pro[role]) end
+  rules.checkPartners(unpack(charts.amateur))
+  rules.checkPartners(unpack(charts.pro))
   record.RequiredScoreAmateur = players.requiredMarks(charts.amateur, "amateur", song.round)
   record.RequiredScorePro = players.requiredMarks(charts.pro, "pro", song.round)
 end

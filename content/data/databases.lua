@@ -11,7 +11,7 @@ local fail, layOut = notation.fail, songbook.layOut
 
 -- The game's own limits.
 local ROUNDS, MOST_COUPLES, MOST_SONGS, LESSONS = 4, 10, 40, 8
-local LONGEST_SONG_CODE, LONGEST_COUPLE_CODE = 31, 19
+local LONGEST_SONG_CODE, LONGEST_COUPLE_CODE, LONGEST_COUPLE_NAME = 31, 19, 31
 local SHORTEST_SONG, LONGEST_SONG = 60, 80  -- seconds
 
 local function serialise(value)
@@ -55,6 +55,9 @@ for _, couple in ipairs(cast.couples) do
     fail("content/cast.lua: %s must be a man and a woman, in at most %d letters",
       couple.code, LONGEST_COUPLE_CODE)
   end
+  if #couple.celebrity.name + #" & " + #couple.pro.name > LONGEST_COUPLE_NAME then
+    fail("content/cast.lua: the names of %s must fit into %d letters", couple.code, LONGEST_COUPLE_NAME)
+  end
   for _, person in ipairs({ couple.celebrity, couple.pro }) do
     table.insert(people, {
       codeName = person.code, shortName = person.name, fullName = person.fullName,
@@ -77,6 +80,7 @@ end
 for _, song in ipairs(songs) do
   notation.blame(song.file, function()
     local rounds = notation.find(roundsOf, "couple", song.couple)
+    if song.round < 1 or song.round > ROUNDS then fail("the round must be from 1 to %d", ROUNDS) end
     if rounds[song.round] then fail("round %d is already %s", song.round, rounds[song.round]) end
     rounds[song.round] = song.code
     table.insert(notation.find(songsOf, "style", song.style), song.code)

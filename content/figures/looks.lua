@@ -1,5 +1,7 @@
 -- What each member of content/cast.lua looks like, by code name.
 
+local check = require("check")
+local hair = require("figures.hair")
 local motion = require("figures.motion")
 local paint = require("theme.paint")
 
@@ -105,9 +107,26 @@ local function tone(colour)
   return { base = colour, shade = paint.mix(colour, "#3a0c38", 0.42), shine = paint.lighter(colour, 0.45) }
 end
 
+local GARMENTS = { jacket = true, waistcoat = true, open_shirt = true, bodice = true } -- of figures/torso.lua
+local FIELDS = { build = "table", skin = "string", hair = "string", eyes = "string", top = "string",
+  accent = "string" }
+
+local function find(code)
+  local file = "content/figures/looks.lua"
+  check.name(file, "look", code, people)
+  local person, place = people[code], file .. ": " .. code
+  check.fields(place, person, FIELDS)
+  check.name(place, "garment", person.garment, GARMENTS)
+  check.name(place, "hairstyle", person.hairstyle, hair)
+  for _, kind in ipairs({ "beard", "moustache" }) do
+    if person[kind] then check.name(place, kind, person[kind], hair.whiskers) end
+  end
+  return person
+end
+
 -- `skirt` is "gown" (the default) or "short"; men ignore it.
 function looks.of(code, skirt)
-  local person = people[code] or error("figures/looks.lua has no look for " .. code, 0)
+  local person = find(code)
   local dressed = person.garment == "bodice"
   local look = with({ edge = 0.9, shirt = WHITE, shoes = dressed and GOLD or "#2a2238" }, person)
   look.skirt = dressed and (skirt or "gown") or nil

@@ -8,6 +8,7 @@
 --
 -- The first section of the timeline is the introduction and the last the ending.
 
+local check = require("check")
 local index = require("songs.index")
 local notation = require("sound.notation")
 local score = require("sound.score")
@@ -17,6 +18,10 @@ local songbook = { game = index.game, training = index.training }
 local LEAD_IN = 1  -- beats
 local RING_OUT = 2.0  -- seconds after the last bar
 local FRAME_RATE = 30
+
+local FIELDS = { title = "string", style = "string", groove = "string", tempo = "number", band = "table",
+                 form = "table", sections = "table" }
+local ROUND_FIELDS = { couple = "string", round = "number" }
 
 --- Every song's code: the game's, then the training room's.
 songbook.all = {}
@@ -29,6 +34,8 @@ function songbook.source(code)
   local source = require("songs." .. code)
   source.code, source.file, source.leadIn = code, "content/songs/" .. code .. ".lua", LEAD_IN
   source.video = "video/dances/" .. code .. ".bik"
+  check.fields(source.file, source, FIELDS)
+  if not source.lesson then check.fields(source.file, source, ROUND_FIELDS) end
   return source
 end
 

@@ -1,12 +1,21 @@
 -- A video for each song, which carries the song as its soundtrack.
 
 local cast = require("cast")
+local check = require("check")
 local dance_floor = require("scenes.dance_floor")
 local effects = require("scenes.effects")
+local figures = require("choreography.figures")
 local palette = require("theme.palette")
 local routine = require("choreography.routine")
 local songbook = require("sound.songbook")
 local soundtracks = require("sound.soundtracks")
+local styles = require("choreography.styles")
+
+for code, style in pairs(styles) do
+  for _, name in ipairs(style.figures) do
+    check.name("content/choreography/styles.lua: " .. code, "figure", name, figures)
+  end
+end
 
 for _, code in ipairs(songbook.game) do
   local song = songbook.load(code)

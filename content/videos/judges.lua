@@ -2,6 +2,7 @@
 
 local acts = require("figures.acts")
 local cast = require("cast")
+local check = require("check")
 local desk = require("scenes.judges_desk")
 local effects = require("scenes.effects")
 local looks = require("figures.looks")
@@ -24,11 +25,12 @@ local function clip(name, job)
 end
 
 local function comments(judge, look, colour)
-  local lines = verdicts[judge.code] or error("verdicts.lua has nothing for " .. judge.code)
+  check.name("content/verdicts.lua", "judge", judge.code, verdicts)
+  local lines = verdicts[judge.code]
   local listing, topic_bits, next_bit, said = { numberOfComments = #lines }, {}, 1, {}
   for i, line in ipairs(lines) do
     local mark, topic, act, words = unpack(line)
-    assert(acts.named[act], ("verdicts.lua: %q: there is no act %s"):format(words, act))
+    check.name(("content/verdicts.lua: %q"):format(words), "act", act, acts.named)
     if not topic_bits[topic] then topic_bits[topic], next_bit = next_bit, next_bit * 2 end
     local title = ("%s_%02d.bik"):format(judge.card, i)
     listing["comment" .. i - 1] = { title = title, rank = mark, danceType = 0, GroupA = topic_bits[topic] }
@@ -40,7 +42,9 @@ local function comments(judge, look, colour)
     })
   end
   for mark in ipairs(MARKS) do
-    assert(said[mark], ("verdicts.lua: %s has nothing to say to a %d"):format(judge.code, mark))
+    if not said[mark] then
+      error(("content/verdicts.lua: %s has nothing to say to a %d"):format(judge.code, mark), 0)
+    end
   end
   return listing
 end

@@ -20,12 +20,13 @@ class BuilderTest : public testing::Test {
   std::vector<disc::Job> Jobs() const { return disc::LoadJobs(content()); }
   fs::path OnDisc(const char* name) const { return m_dir.path() / "disc" / name; }
 
+  disc::Cache cache() const { return disc::Cache(m_dir.path() / "cache"); }
+
   // Returns how many files had to be made.
   int Build() const {
     const std::vector<disc::Job> jobs = Jobs();
-    const disc::Cache cache(m_dir.path() / "cache");
-    const int made = disc::MakeJobs(jobs, cache);
-    disc::MasterDisc(jobs, cache, OnDisc(""));
+    const int made = disc::MakeJobs(jobs, cache());
+    disc::MasterDisc(jobs, cache(), OnDisc(""));
     return made;
   }
 
@@ -120,6 +121,31 @@ TEST_F(BuilderTest, ANewSoundtrackRedrawsOnlyPicturesThatFollowIt) {
   const std::vector<disc::Job> after = Jobs();
   EXPECT_EQ(after[0].picturesKey, before[0].picturesKey);
   EXPECT_NE(after[1].picturesKey, before[1].picturesKey);
+
+  cache().Trim(disc::KeysOf(after), 0);
+  EXPECT_TRUE(cache().Has(after[0].picturesKey));
+  EXPECT_TRUE(cache().Has(after[0].soundtrackKey));
+  EXPECT_FALSE(cache().Has(before[0].soundtrackKey));
+}
+
+TEST_F(BuilderTest, TheCacheKeepsWhatIsNeededAndTheNewestOfTheRest) {
+  Source("data/word.lua", R"(
+    local word = require("word")
+    disc.file { name = "word", archive = "disc", make = function() return word end })");
+  const auto buildWith = [&](const std::string& word) {
+    Source("word.lua", "return '" + word + "'");
+    return Build();
+  };
+  auto written = fs::file_time_type::clock::now();
+  for (const char* word : {"needed", "older", "newer"}) {
+    buildWith(word);
+    fs::last_write_time(cache().PathOf(Jobs()[0].key), written += std::chrono::seconds(1));
+  }
+  buildWith("needed");
+  cache().Trim(disc::KeysOf(Jobs()), std::string_view("newer").size());
+  EXPECT_EQ(buildWith("needed"), 0);
+  EXPECT_EQ(buildWith("newer"), 0);
+  EXPECT_EQ(buildWith("older"), 1);
 }
 
 TEST_F(BuilderTest, ATextureHoldsItsDrawingAtTwiceItsSize) {

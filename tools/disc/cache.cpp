@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <map>
 #include <system_error>
 
 namespace disc {
@@ -36,6 +37,20 @@ fs::path Cache::Get(const std::string& key,
     fs::remove(lockPath);
   }
   return PathOf(key);
+}
+
+void Cache::Trim(const std::set<std::string>& needed, uintmax_t spareBytes) const {
+  std::multimap<fs::file_time_type, fs::path, std::greater<>> newestFirst;
+  for (const fs::directory_entry& entry : fs::directory_iterator(m_directory)) {
+    if (!needed.contains(entry.path().filename())) {
+      newestFirst.emplace(entry.last_write_time(), entry.path());
+    }
+  }
+  uintmax_t bytes = 0;
+  for (const auto& [written, path] : newestFirst) {
+    bytes += fs::file_size(path);
+    if (bytes > spareBytes) fs::remove(path);
+  }
 }
 
 }  // namespace disc

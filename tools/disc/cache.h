@@ -2,6 +2,8 @@
 // cache: whoever comes second waits for the first instead of doing the work again.
 #pragma once
 
+#include <set>
+
 #include "tools/disc/files.h"
 
 namespace disc {
@@ -17,6 +19,10 @@ class Cache {
 
   // The entry's path, after having `write` make the entry if it is missing.
   fs::path Get(const std::string& key, const std::function<void(const fs::path&)>& write) const;
+
+  // Drops the entries that are not `needed`, but for the newest that fit into `spareBytes`: those
+  // make it quick to undo an edit.
+  void Trim(const std::set<std::string>& needed, uintmax_t spareBytes) const;
 
  private:
   fs::path m_directory;

@@ -1,8 +1,24 @@
 #include "tools/disc/job.h"
 
+#include <regex>
 #include <stdexcept>
 
 namespace disc {
+namespace {
+
+// A fault at a line of code gains from the calls that led there. A complaint about the content
+// names its own file and entry, and would only be buried under them.
+int ExplainFault(lua_State* lua) {
+  static const std::regex kLineOfCode(R"(^[^:\n]+:\d+:)");
+  if (!lua_isstring(lua, 1) || !std::regex_search(lua_tostring(lua, 1), kLineOfCode)) return 1;
+  lua_getglobal(lua, "debug");
+  lua_getfield(lua, -1, "traceback");
+  lua_pushvalue(lua, 1);
+  lua_call(lua, 1, 1);
+  return 1;
+}
+
+}  // namespace
 
 lua_State* Job::PushField(const char* field) const {
   lua_rawgeti(lua.get(), LUA_REGISTRYINDEX, table);
@@ -28,10 +44,8 @@ void Job::Call(int arguments, int results) const { CallLua(lua.get(), arguments,
 
 void CallLua(lua_State* lua, int arguments, int results) {
   const int handler = lua_gettop(lua) - arguments;
-  lua_getglobal(lua, "debug");
-  lua_getfield(lua, -1, "traceback");
+  lua_pushcfunction(lua, ExplainFault);
   lua_insert(lua, handler);
-  lua_pop(lua, 1);
   const bool failed = lua_pcall(lua, arguments, results, handler) != 0;
   lua_remove(lua, handler);
   if (failed) throw std::runtime_error(lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "error");

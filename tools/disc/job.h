@@ -33,7 +33,7 @@ struct Job {
   int table = LUA_NOREF;
 };
 
-// lua_pcall that throws runtime_error with a traceback.
+// lua_pcall that throws runtime_error.
 void CallLua(lua_State* lua, int arguments, int results);
 
 }  // namespace disc

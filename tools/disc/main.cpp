@@ -29,6 +29,8 @@ A pattern is part of a name, and may hold * and ?.
 The cache is $GLIMMERBALL_CACHE, or disc-cache in the build directory.
 )";
 
+constexpr uintmax_t kSpareCacheBytes = uintmax_t{200} << 20;
+
 struct Arguments {
   std::string command;
   std::vector<std::string> patterns;
@@ -53,10 +55,13 @@ Arguments Parse(std::span<char*> words) {
   return arguments;
 }
 
-Cache OpenCache() {
-  const char* shared = std::getenv("GLIMMERBALL_CACHE");
-  return Cache(shared && *shared ? shared : GLIMMERBALL_BUILD "/disc-cache");
+// Null if the build keeps a cache of its own.
+const char* SharedCache() {
+  const char* directory = std::getenv("GLIMMERBALL_CACHE");
+  return directory && *directory ? directory : nullptr;
 }
+
+Cache OpenCache() { return Cache(SharedCache() ? SharedCache() : GLIMMERBALL_BUILD "/disc-cache"); }
 
 std::vector<Job> AllJobs(const Arguments& arguments) {
   return LoadJobs(arguments.Option("--content", GLIMMERBALL_CONTENT));
@@ -69,6 +74,7 @@ std::vector<Job> ChosenJobs(const Arguments& arguments) {
     return std::ranges::none_of(arguments.patterns,
                                 [&](const auto& pattern) { return Matches(pattern, job.name); });
   });
+  if (jobs.empty()) throw std::runtime_error("no file of the disc has such a name");
   return jobs;
 }
 
@@ -77,6 +83,8 @@ void Build(const Arguments& arguments) {
   const Cache cache = OpenCache();
   const int made = MakeJobs(jobs, cache);
   MasterDisc(jobs, cache, arguments.Option("--out", GLIMMERBALL_BUILD "/disc"));
+  // What other builds need of a shared cache cannot be known here.
+  if (!SharedCache()) cache.Trim(KeysOf(jobs), kSpareCacheBytes);
   std::printf("The disc has %zu files, %d of them new.\n", jobs.size(), made);
 }
 

@@ -25,9 +25,11 @@ void AddFrames(const Job& job, const Cache& cache, const PreviewOptions& options
                std::vector<Print>& prints) {
   Footage footage(job, cache);
   std::vector<int> frames;
-  for (const double time : options.times) frames.push_back(time * formats::kMovieFrameRate + 0.5);
+  for (const double time : options.times) {
+    frames.push_back(std::lround(time * formats::kMovieFrameRate));
+  }
   for (int i = 0; options.times.empty() && i < options.frames; ++i) {
-    frames.push_back((i + 0.5) * footage.frames() / options.frames);
+    frames.push_back((2 * i + 1) * footage.frames() / (2 * options.frames));
   }
   for (const int frame : frames) {
     const Canvas& picture = footage.Draw(std::clamp(frame, 0, footage.frames() - 1));

@@ -23,8 +23,9 @@ std::vector<fs::path> LuaFilesBelow(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code missing;
   for (const auto& entry : fs::recursive_directory_iterator(folder, missing)) {
-    if (entry.path().extension() == ".lua")
+    if (entry.path().extension() == ".lua") {
       files.push_back(entry.path().lexically_relative(folder));
+    }
   }
   std::ranges::sort(files);
   return files;

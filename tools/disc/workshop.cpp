@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "tools/disc/texture.h"
@@ -106,6 +105,12 @@ int MakeJobs(const std::vector<Job>& jobs, const Cache& cache) {
   }
   if (failed > 0) throw std::runtime_error(std::to_string(failed) + " of the disc's files failed");
   return total;
+}
+
+std::set<std::string> KeysOf(const std::vector<Job>& jobs) {
+  std::set<std::string> keys;
+  for (const Job& job : jobs) keys.insert({job.key, job.picturesKey, job.soundtrackKey});
+  return keys;
 }
 
 }  // namespace disc
