@@ -5,7 +5,7 @@
 namespace Frontend {
 
 void BlankScreen::OnEnter() {
-  Screen::OnEnter();
+  Screen::OnEnter();  // NOLINT(bugprone-parent-virtual-call)
   m_menu.m_bEnabled = false;
   m_go = false;
   m_ready = true;

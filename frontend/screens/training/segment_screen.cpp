@@ -30,7 +30,8 @@ float FirstNoteTime(const SongData& song) {
 
 // A second short of the end, which leaves time to fade out.
 float LastPreviewSecond() {
-  return static_cast<float>(GameVideo::GetTotalFrames() / kFramesPerSecond) - 1.0f;
+  const unsigned wholeSeconds = GameVideo::GetTotalFrames() / kFramesPerSecond;
+  return static_cast<float>(wholeSeconds) - 1.0f;
 }
 
 struct PreviewWindow {
@@ -62,7 +63,7 @@ SegmentScreen::SegmentScreen(Frontend& fe)
 
 void SegmentScreen::OnEnter() {
   // Not the menu screen's: the song and the rehearsal room stand in for its music and its video.
-  Screen::OnEnter();
+  Screen::OnEnter();  // NOLINT(bugprone-parent-virtual-call)
   m_menu.m_bEnabled = false;
   m_chosen = m_swapped = m_backRequested = false;
   m_previewStarted = m_previewFadingOut = false;
