@@ -3,6 +3,7 @@
 -- Each entry is a name or a pattern with *, and {a,b} stands for one entry with a, then one with b.
 -- Files that share an entry, and those that have none (they come last), keep the order of their
 -- recipes' paths and of their declarations.
+-- +name stores another copy of a script that is read again.
 
 local order = {}
 
@@ -25,9 +26,14 @@ store [[
 
 -- The frontend's tables.
 store [[
-  strings/LangFiles/* test/wii_save_* {People,Songs,TrainingSongs}.lua strings/TextEnum/*
-  {Pairings,Styles,PairSongs,StyleSongs}.lua Particles/temp3.tpl HiScoreCharacterEntry.lua frontend/Tint_*
-  {judgeComments,judgeScores,DancerReactions,judgeDanceReactions}.lua homemenu_wii/*
+  strings/LangFiles/* test/wii_save_* {People,Songs}.lua strings/TextEnum/*
+  TrainingSongs.lua +strings/TextEnum/LanguageStrings.lua
+  {Pairings,Styles,PairSongs,StyleSongs}.lua Particles/temp3.tpl HiScoreCharacterEntry.lua
+]]
+store(("+HiScoreCharacterEntry.lua "):rep(7))
+store [[
+  frontend/Tint_* {judgeComments,DancerReactions,judgeScores}.lua +DancerReactions.lua judgeDanceReactions.lua
+  homemenu_wii/*
 ]]
 
 -- Its textures.
@@ -41,7 +47,7 @@ store [[
   frontend/MenuBlade{??,_*}.tpl frontend/couple_* frontend/styles/*
   frontend/box_popup_{tl,t_horiz,tr,l_vert,centre,r_vert,bl,b_horiz,br}.tpl
   frontend/box_popup_{tl,t_horiz,tr,l_vert,centre,r_vert,bl,b_horiz,br}_SELECT.tpl
-  frontend/arrow_{left,right,up,down}.tpl loadingscreens_wii/* Sound/* Particles/*
+  frontend/arrow_{left,right,up,down}.tpl loadingscreens_wii/* Sound/* +Particles.lua Particles/*
 ]]
 
 -- What every dance needs.
@@ -54,14 +60,16 @@ store [[
   OSD/*{_DEEPORANGE,_MaracasLeft,MaracasSmall*,_ORANGE,_MaracasRight}.tpl
   OSD/*{_PURPLE,_whoops,WhoopSmall*,_GREEN,_hiphop,WaveSmall*}.tpl
   OSD/*{_YELLOW,_locomotion,LocomotionSmall*,_LILAC,_jive,HandJiveSmall*}.tpl
-  OSD/scripts/{wii_OSD,OSDgfxPos,globals,ScoreData}.lua OSD/textures/star_largeFull.tpl OSD/scripts/*
+  OSD/scripts/{OSDgfxPos,wii_OSD}.lua +OSD/scripts/OSDgfxPos.lua OSD/scripts/{globals,ScoreData}.lua
+  OSD/textures/star_largeFull.tpl OSD/scripts/HeldStarSplines.lua
   OSD/textures/{miss,ok,good,perfect,ScoreBars,ComboHudStar,ComboHudStar_top,ComboHudStarOn}.tpl
   OSD/textures/HitEffects/{pedestal_hitdisc,pedestal*,starfield,vfx?,ScoreGlow}.tpl
 ]]
 
 -- The training room's.
 store [[
-  OSD/scripts/wii_TrainingRoom.lua frontend/TrainingArrow_* OSD/textures/Wii/TrainingRoom/*
+  {,+,+}OSD/scripts/wii_TrainingRoom.lua frontend/TrainingArrow_* +OSD/scripts/wii_TrainingRoom.lua
+  OSD/textures/Wii/TrainingRoom/*
 ]]
 
 return order

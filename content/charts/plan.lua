@@ -23,7 +23,7 @@ local LEVELS = {
   },
   pro = {
     { pace = 1.35, gap = 0.27, figures = 4, offBeats = true },
-    { pace = 1.8, gap = 0.23, figures = 4, offBeats = true, phraseLinks = true },
+    { pace = 1.8, gap = 0.23, figures = 4, offBeats = true, phraseLinks = true, halfBeats = true },
     { pace = 2.2, gap = 0.22, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true,
       halfBeats = true },
     { pace = 2.75, gap = 0.21, figures = 4, offBeats = true, phraseLinks = true, busyHolds = true,
@@ -71,7 +71,8 @@ function plan.phrases(song, level)
       phrase.from = section.from + (number - 1) * length
       phrase.to = math.min(phrase.from + length, last)
       phrase.links = phrase.links and (number == 1 or level.phraseLinks or song.lesson ~= nil)
-      phrase.pace = level.pace * (WARM_UP[#phrases + 1] or section.marks.lift and LIFT or 1)
+      phrase.pace = level.pace * (song.pace or 1)
+        * (WARM_UP[#phrases + 1] or section.marks.lift and LIFT or 1)
       phrases[#phrases + 1] = phrase
     end
   end

@@ -75,7 +75,8 @@ end
 
 function rules.checkDifficulties(amateur, pro)
   if #pro < PRO_DENSITY * #amateur then
-    fail("the professional chart has %d notes against the amateur's %d", #pro, #amateur)
+    fail("the professional chart has %d notes against the amateur's %d; lower the song's pace",
+      #pro, #amateur)
   end
 end
 

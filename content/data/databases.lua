@@ -103,7 +103,8 @@ local function checkRoundsGetHarder(densities)
       local code, before = entry.songs[round], entry.songs[round - 1]
       for chart, density in pairs(densities[code]) do
         if density <= densities[before][chart] then
-          fail("content/songs/%s.lua: chart %s is no harder than that of %s", code, chart, before)
+          fail("content/songs/%s.lua: chart %s is no harder than that of %s; give one of them a pace",
+            code, chart, before)
         end
       end
     end

@@ -107,9 +107,15 @@ local function tone(colour)
   return { base = colour, shade = paint.mix(colour, "#3a0c38", 0.42), shine = paint.lighter(colour, 0.45) }
 end
 
-local GARMENTS = { jacket = true, waistcoat = true, open_shirt = true, bodice = true } -- of figures/torso.lua
+-- What every look must have, and what each garment of figures/torso.lua needs besides.
 local FIELDS = { build = "table", skin = "string", hair = "string", eyes = "string", top = "string",
   accent = "string" }
+local GARMENTS = {
+  jacket = { legs = "string", lapels = "string" },
+  waistcoat = { legs = "string" },
+  open_shirt = { legs = "string" },
+  bodice = { hem = "string" },
+}
 
 local function find(code)
   local file = "content/figures/looks.lua"
@@ -117,6 +123,7 @@ local function find(code)
   local person, place = people[code], file .. ": " .. code
   check.fields(place, person, FIELDS)
   check.name(place, "garment", person.garment, GARMENTS)
+  check.fields(place, person, GARMENTS[person.garment])
   check.name(place, "hairstyle", person.hairstyle, hair)
   for _, kind in ipairs({ "beard", "moustache" }) do
     if person[kind] then check.name(place, kind, person[kind], hair.whiskers) end

@@ -71,6 +71,16 @@ local function draw_floor(c, inlay, lights)
   c:rect(0, FLOOR_EDGE - 1, 640, 2):fill(palette.gold_dark)
 end
 
+-- They stand still: beams that sweep over the set make the video dearer to encode and to store.
+local function draw_spotlights(c, lights)
+  local stage = ballroom.STAGE
+  for i, side in ipairs({ -1, 1 }) do
+    local source, x, y = stage.x + side * 250, stage.x - side * 40, stage.y - 8
+    c:poly({ source - 2, scenery.TOP, source + 2, scenery.TOP, x + 80, y, x - 80, y })
+      :fill(paint.vertical(scenery.TOP, y, paint.alpha(lights[i], 0.2), paint.alpha(lights[i], 0)))
+  end
+end
+
 -- The top and bottom stay dark and still, for the step lanes cross them.
 function ballroom.draw_room(c, set, lights)
   set.draw(c, lights)
@@ -81,6 +91,7 @@ function ballroom.draw_room(c, set, lights)
   c:rect(0, 0, 640, scenery.TOP + 2):fill(paint.vertical(0, scenery.TOP, palette.night, "#1c1040"))
   draw_audience(c, lights[2])
   draw_floor(c, set.floor, lights)
+  draw_spotlights(c, lights)
   c:paint({ radial = { 320, 270, 430 }, 0.4, paint.alpha(palette.night, 0), 1,
     paint.alpha(palette.night, 0.8) })
 end
@@ -92,15 +103,12 @@ local function draw_bulbs(c, bulbs, beat)
   end
 end
 
--- What moves: bulbs that chase on the beat, spotlights, and the mirror ball with its flecks.
+-- What moves: bulbs that chase on the beat, pools of light, and the mirror ball with its flecks.
 function ballroom.draw_lights(c, set, lights, time, beat)
   local stage = ballroom.STAGE
   draw_bulbs(c, set.bulbs, beat)
-  for i, side in ipairs({ -1, 1 }) do
-    local x = stage.x + 150 * motion.wave(beat / 32 + i * 0.4)
-    local source = stage.x + side * 250
-    c:poly({ source - 2, 62, source + 2, 62, x + 62, stage.y - 8, x - 62, stage.y - 8 }):fill(lights[i], 0.09)
-    c:ellipse(x, stage.y - 8, 62, 12):fill(lights[i], 0.18)
+  for i, light in ipairs(lights) do
+    c:ellipse(stage.x + 150 * motion.wave(beat / 32 + i * 0.4), stage.y - 8, 62, 12):fill(light, 0.18)
   end
   for i = 1, 22 do
     local angle, radius = time * 0.22 + i * 2.4, 90 + 210 * random(i, 1)

@@ -51,15 +51,15 @@ class BuilderTest : public testing::Test {
 
 TEST_F(BuilderTest, FilesGoToTheirArchivesInLoadOrderAndLeaveWithTheirRecipes) {
   Source("scripts/a.lua", "x = 1");
-  Source("load_order.lua", "return { 'LATE/*' }");
+  Source("load_order.lua", "return { 'LATE/*', 'a.lua', '+late/b' }");
   Source("data/files.lua", R"(
     disc.script { name = "a.lua", archive = "start_up" }
     disc.file { name = "late/b", archive = "both", make = function() return "b\n" end }
     disc.file { name = "loose/c", archive = "disc", make = function() return "c" end })");
   Build();
   EXPECT_EQ(test::ReadFile(OnDisc("arc1_wii.bin")),
-            "late/b\n2\nb\n\na.lua\n5\nx = 1\nARCHIVE_EOF\n");
-  EXPECT_EQ(test::ReadFile(OnDisc("arc2_wii.bin")), "late/b\n2\nb\n\nARCHIVE_EOF\n");
+            "late/b\n2\nb\n\na.lua\n5\nx = 1\nlate/b\n2\nb\n\nARCHIVE_EOF\n");
+  EXPECT_EQ(test::ReadFile(OnDisc("arc2_wii.bin")), "late/b\n2\nb\n\nlate/b\n2\nb\n\nARCHIVE_EOF\n");
   EXPECT_EQ(test::ReadFile(OnDisc("loose/c")), "c");
 
   fs::remove(OnDisc("loose/c"));
@@ -67,6 +67,8 @@ TEST_F(BuilderTest, FilesGoToTheirArchivesInLoadOrderAndLeaveWithTheirRecipes) {
   EXPECT_TRUE(fs::exists(OnDisc("loose/c")));
 
   Source("data/files.lua", "");
+  EXPECT_THAT(Complaint(), HasSubstr("load_order.lua: no earlier file is late/b"));
+  Source("load_order.lua", "return {}");
   Build();
   EXPECT_EQ(test::ReadFile(OnDisc("arc2_wii.bin")), "ARCHIVE_EOF\n");
   EXPECT_FALSE(fs::exists(OnDisc("loose/c")));

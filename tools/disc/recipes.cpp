@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kRecipeFolders[] = {"art", "data", "sound", "videos"};
 constexpr const char* kLoadOrder = "load_order.lua";
+constexpr char kAnotherCopy = '+';
 
 // The Lua files below a folder, relative to it and sorted.
 std::vector<fs::path> LuaFilesBelow(const fs::path& folder) {
@@ -144,19 +145,33 @@ void CheckNames(const std::vector<Job>& jobs) {
   }
 }
 
+void PlaceAgain(const std::string& name, std::vector<Job>& placed) {
+  const auto first = std::ranges::find(placed, name, &Job::name);
+  if (first == placed.end()) {
+    throw std::runtime_error(std::string("content/") + kLoadOrder + ": no earlier file is " + name);
+  }
+  placed.push_back(Job(*first));
+}
+
 void PutInLoadOrder(const fs::path& content, std::vector<Job>& jobs) {
   if (!fs::exists(content / kLoadOrder)) return;
   const std::shared_ptr<lua_State> state = NewState(content);
   lua_State* lua = state.get();
   Run(lua, kLoadOrder);
-  auto unplaced = jobs.begin();
+  std::vector<Job> placed;
   for (size_t i = 1; i <= lua_objlen(lua, -1); ++i) {
     lua_rawgeti(lua, -1, i);
-    const std::string pattern = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "";
+    const std::string entry = lua_isstring(lua, -1) ? lua_tostring(lua, -1) : "";
     lua_pop(lua, 1);
-    unplaced = std::stable_partition(unplaced, jobs.end(),
-                                     [&](const Job& job) { return Matches(pattern, job.name); });
+    if (entry.starts_with(kAnotherCopy)) {
+      PlaceAgain(entry.substr(1), placed);
+      continue;
+    }
+    const auto matches = [&](const Job& job) { return Matches(entry, job.name); };
+    std::ranges::copy_if(jobs, std::back_inserter(placed), matches);
+    std::erase_if(jobs, matches);
   }
+  jobs.insert(jobs.begin(), placed.begin(), placed.end());
 }
 
 }  // namespace

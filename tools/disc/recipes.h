@@ -8,7 +8,8 @@
 
 namespace disc {
 
-// In the order in which the archives store them. Throws, naming the file and entry at fault.
+// In the order in which the archives store them; a file that is stored twice comes twice.
+// Throws, naming the file and entry at fault.
 std::vector<Job> LoadJobs(const fs::path& content);
 
 // Whether a name fits a shell pattern, in any case; * also matches slashes.
