@@ -1,16 +1,21 @@
 #include "tools/disc/job.h"
 
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 
 namespace disc {
 namespace {
 
+// As in "file.lua:12: ...".
+bool BeginsWithLineOfCode(std::string_view fault) {
+  const size_t colon = fault.find(':');
+  return colon != std::string_view::npos && fault.find_first_of("0123456789", colon) == colon + 1;
+}
+
 // A fault at a line of code gains from the calls that led there. A complaint about the content
 // names its own file and entry, and would only be buried under them.
 int ExplainFault(lua_State* lua) {
-  static const std::regex kLineOfCode(R"(^[^:\n]+:\d+:)");
-  if (!lua_isstring(lua, 1) || !std::regex_search(lua_tostring(lua, 1), kLineOfCode)) return 1;
+  if (!lua_isstring(lua, 1) || !BeginsWithLineOfCode(lua_tostring(lua, 1))) return 1;
   lua_getglobal(lua, "debug");
   lua_getfield(lua, -1, "traceback");
   lua_pushvalue(lua, 1);
