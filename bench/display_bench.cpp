@@ -32,6 +32,10 @@ void DrawVideoAndSprites(benchmark::State& state) {
     benchmark::DoNotOptimize(platform::TakePicture(1280, 960));
   }
 }
-BENCHMARK(DrawVideoAndSprites)->Arg(0)->Arg(300)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawVideoAndSprites)
+    ->Arg(0)
+    ->Arg(300)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,7 +18,8 @@ bool g_bIsRendering = false;
 }  // namespace
 
 void InitDisplayLists() {
-  for (void*& list : g_lists) list = qorMem::Allocate(__FILE_NAME__, __LINE__, GetDisplayListSize());
+  for (void*& list : g_lists)
+    list = qorMem::Allocate(__FILE_NAME__, __LINE__, GetDisplayListSize());
   g_frame = 0;
 }
 

@@ -108,7 +108,8 @@ TextureManager::Record* TextureManager::CreateNewTexture(const char* filename) {
 
   qorIO::Loader file(filename);
   if (!file.IsOpen()) return nullptr;  // The drive has reported it.
-  pTex->pMem = qorMem::AllocateAligned(__FILE_NAME__, __LINE__, file.Remaining(), GetTextureAlign());
+  pTex->pMem =
+      qorMem::AllocateAligned(__FILE_NAME__, __LINE__, file.Remaining(), GetTextureAlign());
   if (!QOR_ASSERT(pTex->pMem)) return nullptr;
   pTex->size = file.Read(pTex->pMem, file.Remaining());
   pTex->handle = qorGlCreateTextureRef(pTex->pMem, pTex->size);

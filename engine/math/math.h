@@ -67,6 +67,8 @@ float SinInterp(float t);
 
 // From 0 to 1, both included.
 inline float RandomUnit() { return static_cast<float>(OSRand()) / kOSRandMax; }
-inline float RandomBetween(float least, float most) { return least + (most - least) * RandomUnit(); }
+inline float RandomBetween(float least, float most) {
+  return least + (most - least) * RandomUnit();
+}
 
 }  // namespace qorMath

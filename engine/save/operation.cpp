@@ -21,7 +21,11 @@ constexpr char kBannerFile[] = "banner.bin";
 void AppendFile(const char* name, eMCFile kind, void* data, int size, Validator validator) {
   if (!QOR_ASSERT(g_Operation.nfiles < MAX_FILES)) return;
   FileRecord& file = g_Operation.filelist[g_Operation.nfiles++];
-  file = {.name = {}, .data = data, .size = size, .bExists = false, .kind = kind,
+  file = {.name = {},
+          .data = data,
+          .size = size,
+          .bExists = false,
+          .kind = kind,
           .validator = validator};
   CopyText(file.name, name);
 }

@@ -43,9 +43,8 @@ constexpr Prompt kPrompts[] = {
     {kMC_Failed, kMCMsg_Failed, kMCMsg_Ok},
 };
 
-constexpr eMCState kExecutingStates[] = {kMC_ChangeDir, kMC_GetStatus, kMC_CheckSpace,
-                                         kMC_CreateDir, kMC_Write,     kMC_Read,
-                                         kMC_Delete};
+constexpr eMCState kExecutingStates[] = {
+    kMC_ChangeDir, kMC_GetStatus, kMC_CheckSpace, kMC_CreateDir, kMC_Write, kMC_Read, kMC_Delete};
 
 void (*g_MsgCallback)(MsgCallbackParams) = nullptr;
 void* g_pMsgCBParam = nullptr;

@@ -41,7 +41,8 @@ SwipeEffect::SwipeEffect(Frontend& frontend, SwipeEffectParticleSet& set)
 }
 
 void SwipeEffect::InitParticles() {
-  for (FEParticleEmitter* emitter : m_system.Emitters()) emitter->m_interval = 1.0f / kRatePerEmitter;
+  for (FEParticleEmitter* emitter : m_system.Emitters())
+    emitter->m_interval = 1.0f / kRatePerEmitter;
 }
 
 // Every call jitters the emitters afresh, which makes the spray shimmer.

@@ -30,9 +30,14 @@ inline float gPlayerTagDisplayTime = 0.0f;
 
 // Poses for hands that would hint at a gesture. The cues show a whole silhouette instead.
 inline constexpr int kNumHandHints = 14;
-inline constexpr float gHandOffsetX[kNumHandHints] = {0.04f, 0.03f, -0.08f, 0.08f, 0.04f, 0.04f, 0.04f, -0.04f, -0.03f, -0.08f, 0.08f, -0.04f, -0.04f, -0.04f};
-inline constexpr float gHandOffsetY[kNumHandHints] = {-0.05f, 0.07f, -0.02f, 0.04f, 0.02f, -0.05f, 0.02f, -0.05f, 0.07f, 0.04f, -0.02f, -0.05f, 0.02f, 0.02f};
-inline constexpr float gHandAngle[kNumHandHints] = {0, 3.1416f, 4.7473f, 1.6057f, 0, 0, 0, 0, 3.1416f, 4.6775f, 1.5359f, 0, 0, 0};
+inline constexpr float gHandOffsetX[kNumHandHints] = {0.04f, 0.03f,  -0.08f, 0.08f,  0.04f,
+                                                      0.04f, 0.04f,  -0.04f, -0.03f, -0.08f,
+                                                      0.08f, -0.04f, -0.04f, -0.04f};
+inline constexpr float gHandOffsetY[kNumHandHints] = {-0.05f, 0.07f,  -0.02f, 0.04f, 0.02f,
+                                                      -0.05f, 0.02f,  -0.05f, 0.07f, 0.04f,
+                                                      -0.02f, -0.05f, 0.02f,  0.02f};
+inline constexpr float gHandAngle[kNumHandHints] = {0, 3.1416f, 4.7473f, 1.6057f, 0, 0, 0,
+                                                    0, 3.1416f, 4.6775f, 1.5359f, 0, 0, 0};
 inline constexpr int gHandAction[kNumHandHints] = {0, 0, 0, 0, 3, 0, 2, 0, 0, 0, 0, 0, 3, 2};
 
 struct DanceLayout {

@@ -16,8 +16,15 @@ GestureRecogniser::PadData ReadAxes(const KPADStatus& sample) {
   const Vec& remote = sample.remote.acc;
   const Vec& nunchuk = sample.nunchuk.acc;
   const float nunchukYZ = std::sqrt(nunchuk.y * nunchuk.y + nunchuk.z * nunchuk.z);
-  return {remote.x,  remote.y,  remote.z,  nunchuk.x, nunchuk.y,
-          nunchuk.z, nunchukYZ, sample.remote.accSpeed, sample.nunchuk.accSpeed};
+  return {remote.x,
+          remote.y,
+          remote.z,
+          nunchuk.x,
+          nunchuk.y,
+          nunchuk.z,
+          nunchukYZ,
+          sample.remote.accSpeed,
+          sample.nunchuk.accSpeed};
 }
 
 // A range that starts below 0 is measured round 0, any other round a half turn.

@@ -59,7 +59,8 @@ TEST_F(BuilderTest, FilesGoToTheirArchivesInLoadOrderAndLeaveWithTheirRecipes) {
   Build();
   EXPECT_EQ(test::ReadFile(OnDisc("arc1_wii.bin")),
             "late/b\n2\nb\n\na.lua\n5\nx = 1\nlate/b\n2\nb\n\nARCHIVE_EOF\n");
-  EXPECT_EQ(test::ReadFile(OnDisc("arc2_wii.bin")), "late/b\n2\nb\n\nlate/b\n2\nb\n\nARCHIVE_EOF\n");
+  EXPECT_EQ(test::ReadFile(OnDisc("arc2_wii.bin")),
+            "late/b\n2\nb\n\nlate/b\n2\nb\n\nARCHIVE_EOF\n");
   EXPECT_EQ(test::ReadFile(OnDisc("loose/c")), "c");
 
   fs::remove(OnDisc("loose/c"));
@@ -188,7 +189,8 @@ TEST_F(BuilderTest, AMistakeIsNamedAndLeavesNoDisc) {
   for (const auto& mistake : kMistakes) {
     SCOPED_TRACE(mistake.job);
     Source("art/bad.lua", kHelper + mistake.job);
-    EXPECT_THAT(Complaint(), AllOf(HasSubstr("content/art/bad.lua:"), HasSubstr(mistake.complaint)));
+    EXPECT_THAT(Complaint(),
+                AllOf(HasSubstr("content/art/bad.lua:"), HasSubstr(mistake.complaint)));
     EXPECT_FALSE(fs::exists(OnDisc("arc2_wii.bin")));
   }
 }

@@ -68,7 +68,8 @@ TEST_F(PadTest, AJoltGivesItsDirectionForAQuarterOfASecond) {
       {{1, 0.5f, 1.5f}, Pad::kMotionRight, Pad::kMotionDown},  // A ratio of 4.5.
   };
   for (const auto& jolt : kCases) {
-    for (const Side side : {Side::kLeft, Side::kRight}) m_remote.SetAcceleration(side, jolt.reading);
+    for (const Side side : {Side::kLeft, Side::kRight})
+      m_remote.SetAcceleration(side, jolt.reading);
     WaitRetraces();
     for (const Side side : {Side::kLeft, Side::kRight}) m_remote.SetAcceleration(side, kKPADAtRest);
     WaitRetraces(14);

@@ -90,7 +90,8 @@ TEST_F(DanceClockTest, ComesBackWithinTwoSecondsOfAStall) {
 TEST(DanceTimeTest, PausingIsLockedOutWhileTheLanesSlide) {
   DanceRig rig({.charts = {MidiTrack().Tempo(0).Note(3000, kLeftFootUp, 1000),
                            MidiTrack().Tempo(0).Note(5000, kLeftFootUp)}});
-  for (const auto& [time, locked] : {std::pair{0.8f, true}, {1.2f, false}, {6.4f, false}, {6.7f, true}}) {
+  for (const auto& [time, locked] :
+       {std::pair{0.8f, true}, {1.2f, false}, {6.4f, false}, {6.7f, true}}) {
     rig.RunUntil(time);
     EXPECT_EQ(Frontend::PauseLock::ms_locked, locked) << time;
   }

@@ -52,8 +52,9 @@ int NewNotes(lua_State* lua) {
 
 int NewSpeech(lua_State* lua) {
   const Table voice(lua, 2);
-  return Push(lua, Speak(luaL_checkstring(lua, 1), {voice.Text("name"), voice.Number("pitch"),
-                                                    voice.Number("spread"), voice.Number("pace", 1)}));
+  return Push(lua,
+              Speak(luaL_checkstring(lua, 1), {voice.Text("name"), voice.Number("pitch"),
+                                               voice.Number("spread"), voice.Number("pace", 1)}));
 }
 
 int NewApplause(lua_State* lua) { return Push(lua, Applause(ReadCrowd({lua, 1}))); }
@@ -90,7 +91,9 @@ int Changes(lua_State* lua) {
 
 double SecondsOf(const Sound& sound, lua_State*) { return double(sound.size()) / kRate; }
 double LoudnessOf(const Sound& sound, lua_State*) { return Loudness(sound); }
-Sound CutOf(const Sound& sound, lua_State* lua) { return Cut(sound, Number(lua, 2), Number(lua, 3)); }
+Sound CutOf(const Sound& sound, lua_State* lua) {
+  return Cut(sound, Number(lua, 2), Number(lua, 3));
+}
 Sound TrimOf(const Sound& sound, lua_State*) { return Trimmed(sound); }
 Sound LoopOf(const Sound& sound, lua_State* lua) { return Wrapped(sound, Number(lua, 2)); }
 Sound EchoesOf(const Sound& sound, lua_State* lua) { return Reverberation(sound, Number(lua, 2)); }

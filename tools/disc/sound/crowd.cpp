@@ -88,10 +88,12 @@ void Shout(std::span<float> samples, Dice& dice, int person, const Call& call) {
   double phase = 0;
   for (size_t i = 0; i < samples.size(); ++i) {
     const double progress = double(i) / samples.size();
-    phase += pitch * ValueAt(call.pitch, progress) * (1 + kWobbleDepth * std::sin(wobble * i)) / kRate;
+    phase +=
+        pitch * ValueAt(call.pitch, progress) * (1 + kWobbleDepth * std::sin(wobble * i)) / kRate;
     phase -= std::floor(phase);
     const double buzz = 1 - 2 * phase + kBreath * dice.In(kNoise);
-    samples[i] = (first(buzz) + second(buzz) + openness * third(buzz)) * ValueAt(kCallSwell, progress);
+    samples[i] =
+        (first(buzz) + second(buzz) + openness * third(buzz)) * ValueAt(kCallSwell, progress);
   }
 }
 

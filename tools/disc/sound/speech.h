@@ -8,8 +8,8 @@
 namespace disc::sound {
 
 struct Voice {
-  std::string name;   // "slt", "rms", "awb" or "kal16".
-  double pitch = 0;   // The mean in hertz, and the spread around it.
+  std::string name;  // "slt", "rms", "awb" or "kal16".
+  double pitch = 0;  // The mean in hertz, and the spread around it.
   double spread = 0;
   double pace = 1;
 };

@@ -43,7 +43,8 @@ class Synthesizer {
     fluid_settings_setnum(m_settings.get(), "synth.sample-rate", kRate);
     // Only the instruments that a job uses are read from the large font.
     fluid_settings_setint(m_settings.get(), "synth.dynamic-sample-loading", 1);
-    for (const char* unwanted : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
+    for (const char* unwanted :
+         {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
       fluid_settings_setint(m_settings.get(), unwanted, 0);
     }
     m_synth.reset(new_fluid_synth(m_settings.get()));
@@ -55,10 +56,12 @@ class Synthesizer {
     fluid_synth_t* synth = m_synth.get();
     const int bank = instrument.isDrumKit ? kDrumBank : 0;
     if (fluid_synth_program_select(synth, kChannel, m_font, bank, instrument.program) != FLUID_OK) {
-      throw std::runtime_error("the sound font has no program " + std::to_string(instrument.program));
+      throw std::runtime_error("the sound font has no program " +
+                               std::to_string(instrument.program));
     }
     const std::vector<Event> events = EventsOf(notes);
-    const size_t longest = (events.empty() ? 0 : events.back().block * kBlock) + FramesIn(kLongestTail);
+    const size_t longest =
+        (events.empty() ? 0 : events.back().block * kBlock) + FramesIn(kLongestTail);
     Sound sound;
     sound.reserve(longest + kBlock);
     for (const Event& event : events) {
@@ -81,7 +84,7 @@ class Synthesizer {
   }
 
   std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings{new_fluid_settings(),
-                                                                           delete_fluid_settings};
+                                                                            delete_fluid_settings};
   std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> m_synth{nullptr, delete_fluid_synth};
   int m_font = FLUID_FAILED;
 };
