@@ -48,14 +48,14 @@ class Frontend {
   GameData m_gameData;
   ScreenSystem m_screenSystem;
   Profile m_profile;
-  // Set while a dance's pause stack is entered.
+  // That of the dance being played, if there is one.
   ScreenStack* m_pauseStack = nullptr;
 
  private:
   qorIO::Pad* m_controllers[MAX_CONTROLLERS] = {};
 };
 
-// Null until Load has built the object.
+// Code that can run early in start-up must test it: Load creates the object.
 extern Frontend* g_FE;
 
 void Load();

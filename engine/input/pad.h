@@ -64,6 +64,7 @@ class Pad {
   bool IsConnected() const { return m_bConnected; }
   int GetChannel() const { return m_iChannel; }
   int GetPadType() const { return m_iPadType; }
+  bool HasNunchuk() const { return GetPadType() == kTypeNunchuk; }
   uint32_t GetMotion() const { return m_motion; }
   uint32_t GetNunchukMotion() const { return m_nunchukMotion; }
   // The channel's newest sample.

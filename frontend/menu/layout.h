@@ -8,6 +8,11 @@
 
 namespace Frontend {
 
+// By its top-left corner and its size.
+struct Rect {
+  float x, y, w, h;
+};
+
 constexpr float Width(const qorMath::AABBox& box) { return box.max.x - box.min.x; }
 constexpr float Height(const qorMath::AABBox& box) { return box.max.y - box.min.y; }
 

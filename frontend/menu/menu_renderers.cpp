@@ -137,8 +137,7 @@ void PairMenuRenderer::UpdateMenu(Menu* m, const AABBox& box) {
   if (QOR_ASSERT(m)) m_inner.UpdateMenu(m, GetMenuBox(box));
 }
 
-// The circle lies to the right of a vertical wheel and above a horizontal one, so that the slot
-// at rest is on the box's centre.
+// The hub goes one radius off the box's centre, which is then where the resting slot falls.
 void CircleMenuRenderer::PlaceCircle(const Menu& menu, const AABBox& box) {
   m_centre = Centre(box);
   if (menu.m_bVertical) {

@@ -61,7 +61,7 @@ class CircleMenuRenderer {
   CircleMenuRenderer(float radius, float step, float /*spacing*/)
       : m_radius(radius), m_step(step) {}
 
-  // The most items drawn on each side of the centre one; 0 draws all that are on the screen.
+  // How far the drawing goes from the middle, in items; with 0 it goes to the edge of the screen.
   void SetSideLimit(int limit) { m_sideLimit = limit; }
 
   void Render(const Menu& menu, const qorMath::AABBox& box);

@@ -1,5 +1,5 @@
-// What a screen does when a save that the player asked for has ended. The save service has already
-// told the player how it went; only two outcomes need more.
+// Saving at the player's request, for the screens that offer it. The save service tells the player
+// how it went; only two outcomes need more.
 #pragma once
 
 namespace Frontend {

@@ -34,17 +34,25 @@ constexpr float kFadeSeconds = 1.0f;
 constexpr float kLoadCountdown = 0.001f;
 constexpr float kMusicFadeSeconds = 1.0f;
 
+// Where the lines of the debug overlays start.
+constexpr qorMath::vector3 kVideoTimeAt{0.745f, 0.075f};
+constexpr qorMath::vector3 kStepTimeAt{0.7f, 0.125f};
+constexpr qorMath::vector3 kVideoNameAt{0.05f, 0.075f};
+constexpr qorMath::vector3 kChartNameAt{0.05f, 0.125f};
+
 template <class Value>
-void PrintOverlay(float x, float y, const char* format, Value value) {
+void PrintOverlay(const qorMath::vector3& at, const char* format, Value value) {
   constexpr float kFontSize = 20.0f;
   char text[256];
   FormatText(text, format, value);
-  QorFont::PrintText(x, y, 0.0f, 1.0f, 1.0f, text, QorFont::Font(kFontSize), QorFont::kAlignLeft);
+  QorFont::PrintText(at.x, at.y, 0.0f, 1.0f, 1.0f, text, QorFont::Font(kFontSize),
+                     QorFont::kAlignLeft);
 }
 
 }  // namespace
 
-GameScreen::GameScreen(Frontend& fe) : Screen(fe), m_GameInput(fe.m_gameData.m_input) {}
+GameScreen::GameScreen(Frontend& fe)
+    : Screen(fe), m_GameInput(fe.m_gameData.m_input), m_Frontend(fe) {}
 
 void GameScreen::OnEnter() {
   m_fDelay = 0.0f;
@@ -67,7 +75,7 @@ void GameScreen::OnExit() {
   SetInDance(false);
   if (!QOR_ASSERT(m_dm)) return;
 
-  GameOutput& output = m_fe.m_gameData.m_output;
+  GameOutput& output = m_Frontend.m_gameData.m_output;
   CopyGameOutput(output, *m_dm);
   if (m_pTurnResult) *m_pTurnResult = output.m_scores[0];
 
@@ -79,8 +87,8 @@ void GameScreen::OnExit() {
 }
 
 void GameScreen::SetInDance(bool inDance) {
-  m_fe.m_gameData.m_status.m_inDance = inDance;
-  m_fe.m_padRemoved->m_bInDance = inDance;
+  m_Frontend.m_gameData.m_status.m_inDance = inDance;
+  m_Frontend.m_padRemoved->m_bInDance = inDance;
 }
 
 void GameScreen::InitDM() {
@@ -96,7 +104,8 @@ void GameScreen::InitDM() {
   m_dm->Init();
   CopyGameInput(*m_dm, m_GameInput);
   CopySection();
-  for (int i = 0; i < m_GameInput.m_players; ++i) m_dm->SetController(i, m_fe.GetController(i));
+  for (int i = 0; i < m_GameInput.m_players; ++i)
+    m_dm->SetController(i, m_Frontend.GetController(i));
   m_dm->Enter();
 }
 
@@ -160,13 +169,13 @@ void GameScreen::UpdateLoading() {
 // Only once: the next transition is the one that ends the dance.
 void GameScreen::StopTransition() {
   if (m_bTransitionStopped) return;
-  m_fe.GetTransition().StopTransition();
+  m_Frontend.GetTransition().StopTransition();
   m_bTransitionStopped = true;
 }
 
 void GameScreen::UpdateDance() {
   // The training room and the Home menu fade the soundtrack themselves.
-  if (!m_GameInput.m_training && !m_fe.m_homeMenu->IsFadingSound()) {
+  if (!m_GameInput.m_training && !m_Frontend.m_homeMenu->IsFadingSound()) {
     DanceVideo::setGlobalVolume(DanceSound::getUserVolume());
   }
   m_dm->Update();
@@ -175,7 +184,7 @@ void GameScreen::UpdateDance() {
 void GameScreen::UpdateFinishedDance() {
   if (m_dm && !m_bHoldAfterFinish) m_dm->UpdateMusic();
   GameVideo::Update();
-  m_fe.m_padRemoved->m_bInDance = false;
+  m_Frontend.m_padRemoved->m_bInDance = false;
 }
 
 void GameScreen::Render() {
@@ -197,13 +206,13 @@ void GameScreen::RenderFadeOut() {
 }
 
 void GameScreen::RenderGameTimer() const {
-  PrintOverlay(0.745f, 0.075f, "Video Time: %.3f", m_dm->GetVideoTime());
-  PrintOverlay(0.7f, 0.125f, "Step Data Time: %.3f", m_dm->GetStepDataTime());
+  PrintOverlay(kVideoTimeAt, "Video Time: %.3f", m_dm->GetVideoTime());
+  PrintOverlay(kStepTimeAt, "Step Data Time: %.3f", m_dm->GetStepDataTime());
 }
 
 void GameScreen::RenderFileNames() const {
-  PrintOverlay(0.05f, 0.075f, "Video File: %s", m_dm->GetVideoFilename());
-  PrintOverlay(0.05f, 0.125f, "Midi File: %s", m_dm->GetMidiFilename(0));
+  PrintOverlay(kVideoNameAt, "Video File: %s", m_dm->GetVideoFilename());
+  PrintOverlay(kChartNameAt, "Midi File: %s", m_dm->GetMidiFilename(0));
 }
 
 }  // namespace Frontend

@@ -54,6 +54,7 @@ class GameScreen : public Screen {
   float m_fLoadCountdown = 0.0f;
   bool m_bTransitionStopped = false;
   GameInput& m_GameInput;
+  Frontend& m_Frontend;
   bool m_bShowTimers = false;
   bool m_bShowFileNames = false;
   bool m_bHoldAfterFinish = false;

@@ -5,13 +5,13 @@
 #include "engine/util/text.h"
 #include "frontend/frontend.h"
 #include "frontend/menu/pointer.h"
+#include "frontend/screens/captions.h"
 #include "frontend/screens/layers/message_box.h"
 #include "media/sound/dance_sound.h"
 
 namespace Frontend {
 namespace {
 
-constexpr int kYesAnswer = 1;
 constexpr float kSongTitleY = 0.2f;
 constexpr float kSongTitleSize = 32.0f;
 constexpr int kSongTitleLength = 128;
@@ -38,7 +38,8 @@ PauseScreen::PauseScreen(Frontend& fe)
     : MenuScreen(fe),
       m_resume(fe.m_textures, Strings::kResume),
       m_options(fe.m_textures, Strings::kOptions),
-      m_quit(fe.m_textures, Strings::kQuit) {
+      m_quit(fe.m_textures, Strings::kQuit),
+      m_confirmation(fe) {
   m_menu.Append(&m_resume);
   m_menu.Append(&m_options);
   m_menu.Append(&m_quit);
@@ -84,19 +85,12 @@ void PauseScreen::HandleSelection(ScreenSlot* slot) {
 }
 
 void PauseScreen::SetAlertOn() {
-  MessageBox* mb = m_fe.m_alerts;
-  if (!QOR_ASSERT(mb)) return;
-  const bool regular = m_fe.m_gameData.m_input.m_regular;
-  m_previousAlertController = mb->GetController();
-  mb->Activate(Language::GetString(regular ? Strings::kConfirmQuitSet : Strings::kConfirmQuit),
-               Strings::kNo, Strings::kYes, AlertCallback, this);
-  mb->SetController(m_menu.m_iController);
+  m_confirmation.AskToQuit(m_menu.m_iController, AlertCallback, this);
 }
 
 void PauseScreen::AlertCallback(void* data, int choice) {
   auto* self = static_cast<PauseScreen*>(data);
-  self->m_fe.m_alerts->SetController(self->m_previousAlertController);
-  if (choice == kYesAnswer) self->m_quitConfirmed = true;
+  if (self->m_confirmation.TakeAnswer(choice)) self->m_quitConfirmed = true;
 }
 
 void PauseScreen::Render() {
@@ -105,9 +99,8 @@ void PauseScreen::Render() {
   const SongData* song = m_fe.m_gameData.m_input.m_song;
   if (!song) return;
   char title[kSongTitleLength];
-  FormatText(title, "\"%s\"", song->m_name);
-  QorFont::PrintText(0.0f, kSongTitleY, 0.0f, 1.0f, 0.0f, title, QorFont::Font(kSongTitleSize),
-                     QorFont::kCentreX);
+  QorFont::PrintText(0.0f, kSongTitleY, 0.0f, 1.0f, 0.0f, SongCaption(title, *song),
+                     QorFont::Font(kSongTitleSize), QorFont::kCentreX);
 }
 
 }  // namespace Frontend

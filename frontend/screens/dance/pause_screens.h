@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/menu/menu_items.h"
+#include "frontend/screens/confirmation.h"
 #include "frontend/screens/system/volume_page.h"
 
 namespace Frontend {
@@ -39,7 +40,7 @@ class PauseScreen : public MenuScreen {
   BoxTextMenuItem m_options;
   BoxTextMenuItem m_quit;
   PauseOptionsScreen* m_optionsScreen = nullptr;
-  int m_previousAlertController = 0;
+  Confirmation m_confirmation;
   bool m_quitConfirmed = false;
 };
 

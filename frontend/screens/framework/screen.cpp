@@ -14,6 +14,7 @@ namespace Frontend {
 namespace {
 
 constexpr float kMarginPixels = 20.0f;
+constexpr float kBadgeOffsetX = 0.7f;
 // A prompt's picture sits a little higher than its text would.
 constexpr float OFF_X = 0.0f;
 constexpr float OFF_Y = -0.01f;
@@ -80,6 +81,10 @@ float Screen::TopMargin() { return PixelsToScreenY(kMarginPixels); }
 
 void Screen::RenderTitleSprite(uint32_t tex) const {
   if (QOR_ASSERT(tex)) DrawTextureTL(tex, LeftMargin(), TopMargin());
+}
+
+void Screen::RenderPlayerBadge(int player) const {
+  DrawTextureTL(m_fe.m_textures.m_playerBadges[player], LeftMargin() + kBadgeOffsetX, TopMargin());
 }
 
 void Screen::RenderPaddles() const {

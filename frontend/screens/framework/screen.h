@@ -61,6 +61,8 @@ class Screen {
   void RequestMusicAndBackground() const;
 
   void RenderTitleSprite(uint32_t tex) const;
+  // At the top right: whose screen this is, in a game of two.
+  void RenderPlayerBadge(int player) const;
   void RenderPaddles() const;
   void RenderSelect(int id) const;
   void RenderBack(int id) const;

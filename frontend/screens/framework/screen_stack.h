@@ -1,4 +1,5 @@
-// A screen made of layers of slots, updated from the top down and drawn from the bottom up.
+// A screen made of slots that lie over one another. Higher layers cover lower ones, get their
+// update first, and can freeze what is beneath them.
 #pragma once
 
 #include "frontend/screens/framework/screen.h"

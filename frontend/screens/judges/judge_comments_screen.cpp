@@ -8,6 +8,7 @@
 #include "engine/time/timer.h"
 #include "frontend/colours.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/captions.h"
 #include "frontend/screens/judges/video_window.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "media/judges/judge_comments.h"
@@ -26,15 +27,19 @@ constexpr int kJudgeNames[kNumberOfJudges] = {Strings::kJudgeName0, Strings::kJu
 constexpr float kCaptionSeconds = 2.0f;
 constexpr float kCaptionFadeSeconds = 0.5f;
 constexpr float kCaptionFontSize = 24.0f;
-constexpr WindowRect kCaptionBox = {0.3f, 0.68f, 0.4f, 0.14286f};
-constexpr WindowRect kCaptionText = {0.2f, 0.68f, 0.6f, 0.1428f};
+constexpr Rect kCaptionBox = {0.3f, 0.68f, 0.4f, 0.14286f};
+constexpr Rect kCaptionText = {0.2f, 0.68f, 0.6f, 0.1428f};
 constexpr float kLabelFontSize = 32.0f;
-constexpr WindowRect kLabelText = {0.1f, 0.1f, 1.0f, 0.2f};
+constexpr Rect kLabelText = {0.1f, 0.1f, 1.0f, 0.2f};
 
 // The bands round the window, less the top left.
 std::optional<int> PlaceTwinkle(int y, int b) {
-  if (y < 100) return 200 + b % 800;
-  if (y > 900 || b > 900 || (y >= 400 && b < 100)) return b;
+  constexpr int kBand = 100;
+  constexpr int kFarBand = Twinkles::kScale - kBand;
+  constexpr int kCornerWidth = 200;
+  constexpr int kCornerHeight = 400;
+  if (y < kBand) return kCornerWidth + b % (Twinkles::kScale - kCornerWidth);
+  if (y > kFarBand || b > kFarBand || (y >= kCornerHeight && b < kBand)) return b;
   return std::nullopt;
 }
 
@@ -125,9 +130,9 @@ void JudgeCommentsScreen::Render() {
 
 void JudgeCommentsScreen::RenderPlayerLabel() const {
   char label[64];
-  FormatText(label, "%s %d", Language::GetString(Strings::kPlayer), m_selector);
-  QorFont::PrintText(kLabelText.x, kLabelText.y, 0, kLabelText.w, kLabelText.h, label,
-                     QorFont::Font(kLabelFontSize), QorFont::kAlignLeft);
+  QorFont::PrintText(kLabelText.x, kLabelText.y, 0, kLabelText.w, kLabelText.h,
+                     PlayerCaption(label, m_selector - kFirstPlayer), QorFont::Font(kLabelFontSize),
+                     QorFont::kAlignLeft);
 }
 
 void JudgeCommentsScreen::RenderCaption() const {

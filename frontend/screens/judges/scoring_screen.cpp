@@ -20,21 +20,21 @@ namespace {
 constexpr unsigned kMiddlingTotal = 15;
 constexpr float kExpectantCrowd = 0.4f;
 
-constexpr WindowRect kPanelWindow = {0.0453125f, 0.0647321f, 0.6f, 0.533482f};
-constexpr WindowRect kReactionWindow = {0.5453125f, 0.3236607f, 0.4125f, 0.4129464f};
+constexpr Rect kPanelWindow = {0.0453125f, 0.0647321f, 0.6f, 0.533482f};
+constexpr Rect kReactionWindow = {0.5453125f, 0.3236607f, 0.4125f, 0.4129464f};
 // The windows leave at these speeds, in screen widths a second.
 constexpr float kSlideLeft = -2.0f;
 constexpr float kSlideRight = 1.0f;
-constexpr float kBadgeOffsetX = 0.7f;
 constexpr float kTableFontSize = 24.0f;
 
-// The top right, and the bands beside and below the table.
 std::optional<int> PlaceTwinkle(int y, int b) {
-  const bool free = (y < 300 && b > 600) || y > 900 || (y > 700 && (b > 800 || b < 300));
-  return free ? std::optional(b) : std::nullopt;
+  const bool topRight = y < 300 && b > 600;
+  const bool besideTable = y > 700 && (b < 300 || b > 800);
+  const bool belowTable = y > 900;
+  return topRight || besideTable || belowTable ? std::optional(b) : std::nullopt;
 }
 
-WindowRect Sliding(WindowRect window, float speed) {
+Rect Sliding(Rect window, float speed) {
   window.x += speed * JudgeScores::GetStateTime();
   return window;
 }
@@ -160,9 +160,7 @@ void ScoringScreen::RenderScores() const {
 }
 
 void ScoringScreen::RenderPlayer() const {
-  if (m_players != 2 || m_selector == kAveraged) return;
-  DrawTextureTL(m_fe.m_textures.m_playerBadges[m_selector], LeftMargin() + kBadgeOffsetX,
-                TopMargin());
+  if (m_players == 2 && m_selector != kAveraged) RenderPlayerBadge(m_selector);
 }
 
 }  // namespace Frontend

@@ -10,7 +10,7 @@ constexpr uint32_t kAlphaTestBit = 64;
 constexpr float kOverhangX = 5;
 constexpr float kOverhangY = 4;
 
-void RenderCorners(const TextureSet::Corners& corners, const WindowRect& rect) {
+void RenderCorners(const TextureSet::Corners& corners, const Rect& rect) {
   const auto draw = [&](TextureHandle corner, bool right, bool bottom) {
     const ScreenSize size = TextureScreenSize(corner);
     DrawTextureTL(corner, right ? rect.x + rect.w - size.w : rect.x,
@@ -23,7 +23,7 @@ void RenderCorners(const TextureSet::Corners& corners, const WindowRect& rect) {
 }
 
 // Makes the picture's alpha solid in the window, less its corners.
-void RenderFrameMask(const TextureSet& textures, const WindowRect& window) {
+void RenderFrameMask(const TextureSet& textures, const Rect& window) {
   qorGlDisable(kAlphaTestBit);
   qorSetBlendmode(Blend::kWriteMask);
   qorGlDrawQuadTL(window.x, window.y, 0, window.w, window.h);
@@ -31,11 +31,10 @@ void RenderFrameMask(const TextureSet& textures, const WindowRect& window) {
   qorGlEnable(kAlphaTestBit);
 }
 
-void RenderFrame(const TextureSet& textures, const WindowRect& window) {
+void RenderFrame(const TextureSet& textures, const Rect& window) {
   const float outX = PixelsToScreenX(kOverhangX);
   const float outY = PixelsToScreenY(kOverhangY);
-  const WindowRect frame = {window.x - outX, window.y - outY, window.w + 2 * outX,
-                            window.h + 2 * outY};
+  const Rect frame = {window.x - outX, window.y - outY, window.w + 2 * outX, window.h + 2 * outY};
   const TextureSet::Corners& corners = textures.m_frameCorners;
   RenderCorners(corners, frame);
 
@@ -60,7 +59,7 @@ void RenderFrame(const TextureSet& textures, const WindowRect& window) {
 
 }  // namespace
 
-void RenderVideoWindow(const TextureSet& textures, const WindowRect& window,
+void RenderVideoWindow(const TextureSet& textures, const Rect& window,
                        void (*renderContents)(float x, float y, float w, float h)) {
   RenderFrameMask(textures, window);
   qorSetBlendmode(Blend::kThroughMask);

@@ -1,4 +1,4 @@
-// The top layer: an overlay that counts updates and renders. Its display is switched off.
+// The top layer: frame counters for debugging, hidden unless kShowOverlay is set in the source.
 #pragma once
 
 #include "frontend/screens/framework/screen.h"

@@ -110,8 +110,6 @@ void MessageBox::SetButtons(const std::array<int, kMaxButtons>& labels) {
     BoxTextMenuItem* button = m_buttons[m_iNumButtons];
     if (label < 0 || !button) break;
     button->SetTextKey(label);
-    // The buttons are still linked as the last message had them.
-    button->m_pNext = button->m_pPrev = nullptr;
     m_menu.Append(button);
     ++m_iNumButtons;
   }

@@ -22,8 +22,6 @@ bool MissingTooLong(bool missing, float& timer) {
   return timer > kGraceSeconds;
 }
 
-bool HasNunchuk(const qorIO::Pad* pad) { return pad->GetPadType() == qorIO::Pad::kTypeNunchuk; }
-
 }  // namespace
 
 bool PadRemovedScreen::ms_bWaitingOnCallback = false;
@@ -59,7 +57,7 @@ void PadRemovedScreen::UpdateAlert() {
       }
       break;
     case kNunchukMissing:
-      if (HasNunchuk(pad)) Deactivate();
+      if (pad->HasNunchuk()) Deactivate();
       TestForConnectedWiimote();
       break;
     case kBatteryEmpty:
@@ -101,7 +99,7 @@ void PadRemovedScreen::AlertRemoteMissing(int player, const char* playerTag) {
 void PadRemovedScreen::TestForNunchuks() {
   for (int player = 0; player < kPlayers; ++player) {
     const bool dancing = player == 0 || NumPlayers() > 1;
-    const bool missing = dancing && !HasNunchuk(m_fe.GetController(player));
+    const bool missing = dancing && !m_fe.GetController(player)->HasNunchuk();
     if (!MissingTooLong(missing, m_nunchukTimers[player])) continue;
 
     m_iAlertedPlayer = player;
@@ -159,8 +157,9 @@ void PadRemovedScreen::AlertBatteryEmpty(int player) {
   m_mode = kBatteryEmpty;
   m_savedPointerState = PointerGetState();
   if (player == 0) {
-    if (m_savedPointerState == kPointerBothPlayer2Active)
+    if (m_savedPointerState == kPointerBothPlayer2Active) {
       PointerSetState(kPointerBothPlayer1Active);
+    }
     Activate(Language::GetString(Strings::kBatteryEmpty), Strings::kOk, nullptr, nullptr);
   } else {
     // Also on a screen that has only player 1's pointer: player 2 needs one to reach the button.

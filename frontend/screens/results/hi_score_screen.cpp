@@ -7,6 +7,7 @@
 #include "engine/script/lua_wrapper.h"
 #include "engine/text/language.h"
 #include "frontend/frontend.h"
+#include "frontend/menu/layout.h"
 #include "frontend/menu/menu_renderers.h"
 #include "frontend/menu/pointer.h"
 #include "frontend/screens/layers/message_box.h"
@@ -32,25 +33,21 @@ constexpr qorMath::AABBox kArrowBox{0.1f, 0.0f, 0.0f, 0.6f, 1.0f, 0.0f};
 constexpr qorMath::vector3 kArrowOffset{0.0f, 0.2f};
 constexpr float LEFT_A_BIT = 0.05f;
 
-struct Rect {
-  float x, y, w, h;
-};
 constexpr Rect kFrame{0.34f, 0.38f, 0.62f, 0.24f};
 constexpr Rect kFirstLetterBox{0.37f, 0.41f, 0.16f, 0.18f};
 constexpr Rect kFirstLetter{0.35f, 0.32f, 0.2f, 0.36f};
 constexpr float kLetterSpacing = 0.2f;
 constexpr float kLetterSize = 54.0f;
-constexpr float kBadgeOffsetX = 0.7f;
 
 struct Title {
   int string;
   float y;
-  uint32_t colour;
+  bool highlighted;
 };
 constexpr Title kTitles[] = {
-    {Strings::kCongratulations, 0.20f, WHITE},
-    {Strings::kNewHighScore, 0.25f, WHITE},
-    {Strings::kEnterInitials, 0.30f, YELLOW},
+    {Strings::kCongratulations, 0.20f, false},
+    {Strings::kNewHighScore, 0.25f, false},
+    {Strings::kEnterInitials, 0.30f, true},
 };
 constexpr float kTitleX = 0.15f;
 constexpr float kTitleBoxHeight = 0.2f;
@@ -238,8 +235,9 @@ void HiScoreScreen::Render() {
   for (int letter = 0; letter < kNumInitials; ++letter) RenderLetterBox(letter, false);
   if (Spelling()) RenderLetterBox(m_iCursor, true);
   for (const Title& title : kTitles) {
+    const uint32_t colour = title.highlighted ? m_HighlightColour : m_TextColour;
     Language::PrintText(kTitleX, title.y, 0.0f, 1.0f, kTitleBoxHeight, title.string,
-                        QorFont::Font(kTitleSize, title.colour), QorFont::kCentreX);
+                        QorFont::Font(kTitleSize, colour), QorFont::kCentreX);
   }
   RenderLetters();
   RenderPlayer();
@@ -255,13 +253,12 @@ void HiScoreScreen::RenderLetters() const {
   for (int letter = 0; letter < kNumInitials; ++letter) {
     const char text[] = {m_Letters[letter], '\0'};
     QorFont::PrintText(box.x + LetterOffset(letter), box.y, 0.0f, box.w, box.h, text,
-                       QorFont::Font(kLetterSize, WHITE), QorFont::kCentred);
+                       QorFont::Font(kLetterSize, m_TextColour), QorFont::kCentred);
   }
 }
 
 void HiScoreScreen::RenderPlayer() const {
-  if (m_iPlayerMode == kOnlyPlayer) return;
-  DrawTextureTL(m_Textures.m_playerBadges[Player()], LeftMargin() + kBadgeOffsetX, TopMargin());
+  if (m_iPlayerMode != kOnlyPlayer) RenderPlayerBadge(Player());
 }
 
 void HiScoreScreen::RenderCarousel() const {

@@ -2,6 +2,7 @@
 // a new high score the screen is passed over.
 #pragma once
 
+#include "frontend/colours.h"
 #include "frontend/menu/arrows.h"
 #include "frontend/screens/framework/transition_screen.h"
 #include "frontend/screens/results/initials_menu.h"
@@ -60,6 +61,8 @@ class HiScoreScreen : public Screen {
   Profile& m_Profile;
   char m_Letters[HighScores::kNumInitials + 1] = {};
   int m_iCursor = 0;
+  const uint32_t m_TextColour = WHITE;
+  const uint32_t m_HighlightColour = YELLOW;
   int m_iNumCharacters = 0;
   stringListStruct m_Characters[kMaxCharacters];
   bool m_bSavePrompted = false;

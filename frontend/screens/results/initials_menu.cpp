@@ -28,7 +28,7 @@ void InitialsSelectMenu::Initialise(int count, const stringListStruct* list,
     m_items[m_count] = item;
     Append(item);
   }
-  if (!Empty()) MakeLoop();
+  MakeLoop();
 }
 
 const char* InitialsSelectMenu::GetSelectedInitial() const {

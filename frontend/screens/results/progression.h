@@ -1,4 +1,5 @@
-// Two forks that the regular game builds for progression rules, but does not link to yet.
+// Two screens that are only a fork in the road: each passes its slot straight on to one of two
+// targets. The regular game builds them, but no screen leads to them.
 #pragma once
 
 #include "frontend/screens/framework/screen.h"
@@ -17,7 +18,7 @@ class ProgressionScreen : public Screen {
 
   void Update(ScreenSlot* slot) override {
     static constexpr bool debuggable_choice = true;
-    slot->SwapTo(debuggable_choice ? m_first : m_second, true, true);
+    slot->SwapTo(debuggable_choice ? m_first : m_second);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "engine/util/text.h"
 #include "frontend/colours.h"
 #include "frontend/frontend.h"
+#include "frontend/screens/captions.h"
 #include "frontend/screens/layers/movie_screen.h"
 #include "frontend/screens/loading/loading_manager.h"
 #include "frontend/screens/results/judge_table.h"
@@ -168,8 +169,7 @@ void ResultScreen::RenderVerdict(uint32_t panelColour) const {
 void ResultScreen::RenderPlayerScores(float top, uint32_t panelColour) const {
   for (int player = 0; player < 2; ++player) {
     char label[k_iStrBufferSize];
-    FormatText(label, "%s %d", Language::GetString(Strings::kPlayer), player + 1);
-    RenderScorePanel(kSideCentres[player], top, kSideWidth, label,
+    RenderScorePanel(kSideCentres[player], top, kSideWidth, PlayerCaption(label, player),
                      m_records.GetFinalScore(player).m_score, panelColour);
   }
 }

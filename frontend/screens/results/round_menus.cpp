@@ -11,8 +11,6 @@
 namespace Frontend {
 namespace {
 
-constexpr int kYesAnswer = 1;
-
 constexpr float YES_NO_QUESTION_FONT_SIZE = 32.0f;
 constexpr float YES_NO_QUESTION_WIDTH = 0.6f;
 constexpr float YES_NO_QUESTION_Y = 0.28f;
@@ -30,6 +28,7 @@ RoundMenuScreen::RoundMenuScreen(Frontend& fe)
     : MenuScreen(fe),
       m_retry(fe.m_textures, Strings::kRetry),
       m_quit(fe.m_textures, Strings::kQuit),
+      m_confirmation(fe),
       m_arrival(fe),
       m_departure(fe) {}
 
@@ -65,24 +64,8 @@ void RoundMenuScreen::UpdateMenu(ScreenSlot* slot) {
   HitTestColumn();
 }
 
-void RoundMenuScreen::ShowConfirmDialog(int questionId, Action action) {
-  MessageBox* mb = m_fe.m_alerts;
-  if (!QOR_ASSERT(mb)) return;
-  m_asked = action;
-  mb->Activate(Language::GetString(questionId), Strings::kNo, Strings::kYes, ConfirmDialogCB, this);
-}
-
-void RoundMenuScreen::ShowQuitDialog() {
-  const bool regular = m_fe.m_gameData.m_input.m_regular;
-  ShowConfirmDialog(regular ? Strings::kConfirmQuitSet : Strings::kConfirmQuit, Action::kQuit);
-}
-
-void RoundMenuScreen::ConfirmDialogCB(void* screen, int answer) {
-  static_cast<RoundMenuScreen*>(screen)->ConfirmHandler(answer);
-}
-
-void RoundMenuScreen::ConfirmHandler(int answer) {
-  if (answer == kYesAnswer) Do(m_asked);
+void RoundMenuScreen::DoIfConfirmed(int answer, Action action) {
+  if (m_confirmation.TakeAnswer(answer)) Do(action);
 }
 
 CommiserationScreen::CommiserationScreen(Frontend& fe) : RoundMenuScreen(fe) {
@@ -99,8 +82,16 @@ void CommiserationScreen::Choose(const MenuItem* item) {
   if (item == &m_retry) {
     Do(Action::kDance);
   } else {
-    ShowQuitDialog();
+    ShowConfirmDialog();
   }
+}
+
+void CommiserationScreen::ShowConfirmDialog() {
+  m_confirmation.AskToQuit(m_menu.m_iController, ConfirmDialogCB, this);
+}
+
+void CommiserationScreen::ConfirmDialogCB(void* screen, int answer) {
+  static_cast<CommiserationScreen*>(screen)->ConfirmHandler(answer);
 }
 
 void CommiserationScreen::Render() {
@@ -149,8 +140,20 @@ void RoundCompletedScreen::Choose(const MenuItem* item) {
   }
 }
 
+void RoundCompletedScreen::ShowQuitDialog() {
+  m_confirmation.AskToQuit(m_menu.m_iController, QuitDialogCB, this);
+}
+
+void RoundCompletedScreen::QuitDialogCB(void* screen, int answer) {
+  static_cast<RoundCompletedScreen*>(screen)->QuitHandler(answer);
+}
+
 void RoundCompletedScreen::ShowRetryDialog() {
-  ShowConfirmDialog(Strings::kConfirmRetry, Action::kDance);
+  m_confirmation.Ask(Strings::kConfirmRetry, m_menu.m_iController, RetryDialogCB, this);
+}
+
+void RoundCompletedScreen::RetryDialogCB(void* screen, int answer) {
+  static_cast<RoundCompletedScreen*>(screen)->DoIfConfirmed(answer, Action::kDance);
 }
 
 void RoundCompletedScreen::Render() {

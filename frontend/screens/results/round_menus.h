@@ -4,6 +4,7 @@
 
 #include "frontend/menu/menu_items.h"
 #include "frontend/menu/menu_screen.h"
+#include "frontend/screens/confirmation.h"
 #include "frontend/screens/framework/transition_screen.h"
 
 namespace Frontend {
@@ -27,21 +28,17 @@ class RoundMenuScreen : public MenuScreen {
 
   // Each takes effect in the screen's update, once any question has closed.
   void Do(Action action) { m_confirmed = action; }
-  void ShowConfirmDialog(int questionId, Action action);
-  void ShowQuitDialog();
+  void DoIfConfirmed(int answer, Action action);
 
   BoxTextMenuItem m_retry;
   BoxTextMenuItem m_quit;
+  Confirmation m_confirmation;
 
  private:
-  static void ConfirmDialogCB(void* screen, int answer);
-  void ConfirmHandler(int answer);
-
   Screen* m_danceTarget = nullptr;
   Screen* m_quitTarget = nullptr;
   TransitionArrival m_arrival;
   TransitionDeparture m_departure;
-  Action m_asked = Action::kNone;
   Action m_confirmed = Action::kNone;
 };
 
@@ -54,6 +51,9 @@ class CommiserationScreen : public RoundMenuScreen {
 
  private:
   void Choose(const MenuItem* item) override;
+  void ShowConfirmDialog();
+  static void ConfirmDialogCB(void* screen, int answer);
+  void ConfirmHandler(int answer) { DoIfConfirmed(answer, Action::kQuit); }
   static void RenderPrompt();
   void RenderRequired() const;
 };
@@ -67,7 +67,11 @@ class RoundCompletedScreen : public RoundMenuScreen {
 
  private:
   void Choose(const MenuItem* item) override;
+  void ShowQuitDialog();
+  static void QuitDialogCB(void* screen, int answer);
+  void QuitHandler(int answer) { DoIfConfirmed(answer, Action::kQuit); }
   void ShowRetryDialog();
+  static void RetryDialogCB(void* screen, int answer);
   static void RenderPrompt();
 
   BoxTextMenuItem m_nextRound;

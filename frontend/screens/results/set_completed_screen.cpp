@@ -105,7 +105,7 @@ void SetCompletedScreen::Update(ScreenSlot* slot) {
 
 void SetCompletedScreen::StartTrophy() {
   DanceVideo::ClaimTextureSlot(Trophy());
-  DanceVideo::Play(Trophy(), 1);
+  DanceVideo::Play(Trophy(), /*loop=*/1);
   m_trophyStarted = true;
   m_fe.GetTransition().EndTransition();
   MusicManager::unpause();

@@ -10,6 +10,7 @@
 #include "engine/util/text.h"
 #include "frontend/frontend.h"
 #include "frontend/menu/pointer.h"
+#include "frontend/screens/captions.h"
 #include "frontend/screens/layers/movie_screen.h"
 #include "frontend/screens/results/hi_score_screen.h"
 #include "media/sound/dance_sound.h"
@@ -116,8 +117,8 @@ bool RenderResultStat(int labelId, int value, bool percent, float x, float y, fl
 void RenderPlayerHeadings() {
   for (int player = 0; player < 2; ++player) {
     char text[kTextLength];
-    FormatText(text, "%s %d", Language::GetString(Strings::kPlayer), player + 1);
-    Print(kPlayerHeadingX[player], StatsStartY, 1.0f, text, WHITE, QorFont::kAlignLeft);
+    Print(kPlayerHeadingX[player], StatsStartY, 1.0f, PlayerCaption(text, player), WHITE,
+          QorFont::kAlignLeft);
   }
 }
 
@@ -220,8 +221,7 @@ void StatsScreen::RenderSong() {
   m_couple.Render({0.5f - halfWidth, kCoupleY, 0.0f, 0.5f + halfWidth, bottom, 0.0f});
 
   char title[kTextLength];
-  FormatText(title, "\"%s\"", song->m_name);
-  QorFont::PrintCentred(0.5f, bottom + SONG_TITLE_GAP, SONG_TITLE_W, title,
+  QorFont::PrintCentred(0.5f, bottom + SONG_TITLE_GAP, SONG_TITLE_W, SongCaption(title, *song),
                         QorFont::Font(kTextSize, YELLOW));
 }
 

@@ -9,6 +9,7 @@ namespace {
 // The wheel's left and right edges; the list of dances starts at the right one.
 constexpr float X1 = 0.1f;
 constexpr float X2 = 0.58f;
+constexpr float Y_OFF = 0.0f;
 constexpr float ANG = 32.0f;
 constexpr float LEFT_A_BIT = 0.05f;
 constexpr float SONGLIST_DOWN_FROM_TOP = 0.11f;
@@ -28,12 +29,12 @@ void ReportCouplesWithoutFullSet(const FEData& data) {
 
 CharacterSelectScreen::CharacterSelectScreen(Frontend& fe)
     : CarouselScreen(fe, m_menu,
-                     {.box = {{X1, 0.0f}, {X2, 1.0f}},
+                     {.box = {{X1, Y_OFF}, {X2, 1.0f + Y_OFF}},
                       .radius = 0.73f,
                       .stepDegrees = ANG,
                       .pointableEachSide = 0,
                       .drawnEachSide = 2,
-                      .arrowBox = {{X1 - LEFT_A_BIT, 0.0f}, {X2 - LEFT_A_BIT, 1.0f}},
+                      .arrowBox = {{X1 - LEFT_A_BIT, Y_OFF}, {X2 - LEFT_A_BIT, 1.0f + Y_OFF}},
                       .repeatRate = 0.2f}),
       m_menu(fe),
       m_songList(fe) {}

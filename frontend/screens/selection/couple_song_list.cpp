@@ -9,10 +9,12 @@ namespace {
 
 // The title is centred between the screen's right edge and a point this far into the list.
 constexpr float OFF_X = 0.14f;
+constexpr float OFF_Y = 0.0f;
 constexpr float EXTRA_Y_GAP = 0.05f;
 constexpr float kRowHeight = 50.0f / 448.0f;
 constexpr float kNumberBoxHeight = 0.2f;
 // Nudges that line the pictures up with the text: the lock label, the icon, the title after it.
+constexpr float RIGHT = 0.0f;
 constexpr float DOWN = -0.01f;
 constexpr float BODGE = 0.024f;
 constexpr float GAP = -0.01f;
@@ -55,7 +57,7 @@ void CharacterSelectSongList::RenderTitle(float x, float& y) const {
   const TextureHandle title = m_textures.m_titles.dances;
   const ScreenSize size = TextureScreenSize(title);
   const float centre = (1.0f + x + OFF_X) / 2.0f;
-  DrawTextureTL(title, centre - size.w / 2.0f, y);
+  DrawTextureTL(title, centre - size.w / 2.0f, y + OFF_Y);
   y += size.h;
 }
 
@@ -76,7 +78,7 @@ void CharacterSelectSongList::RenderSong(int index, const SongData& song, float 
 }
 
 void CharacterSelectSongList::RenderLockedSong(float x, float y) const {
-  DrawTextureTL(m_textures.m_lockedText, x, y + DOWN);
+  DrawTextureTL(m_textures.m_lockedText, x + RIGHT, y + DOWN);
 }
 
 void CharacterSelectSongList::RenderUnlockedSong(const SongData& song, const QorFont::Font& font,

@@ -70,13 +70,9 @@ void DifficultyScreen::UpdateChoice(ScreenSlot* slot) {
   }
 }
 
-bool DifficultyScreen::HasNunchuk(int player) const {
-  return m_fe.GetController(player)->GetPadType() == qorIO::Pad::kTypeNunchuk;
-}
-
 void DifficultyScreen::CheckControllers() {
   for (int player = 0; player < m_fe.m_gameData.m_input.m_players; ++player) {
-    if (HasNunchuk(player)) continue;
+    if (m_fe.GetController(player)->HasNunchuk()) continue;
     char text[MessageBox::kTextSize];
     m_fe.m_alerts->Activate(Language::Format(text, Strings::kNunchukMissing, player + 1));
     m_awaitedPlayer = player;
@@ -100,7 +96,7 @@ void DifficultyScreen::Go(ScreenSlot* slot) {
 
 void DifficultyScreen::Render() {
   // Below an alert a screen is drawn but not updated, so the wait has to end here.
-  if (m_state == State::kWaitNunchuk && HasNunchuk(m_awaitedPlayer)) {
+  if (m_state == State::kWaitNunchuk && m_fe.GetController(m_awaitedPlayer)->HasNunchuk()) {
     m_fe.m_alerts->Deactivate();
     m_state = State::kCheckControllers;
   }

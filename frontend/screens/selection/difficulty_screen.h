@@ -25,7 +25,6 @@ class DifficultyScreen : public MenuScreen {
 
   void SetLocks();
   void UpdateChoice(ScreenSlot* slot);
-  bool HasNunchuk(int player) const;
   void CheckControllers();
   void Go(ScreenSlot* slot);
 

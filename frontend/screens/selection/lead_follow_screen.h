@@ -1,5 +1,5 @@
-// Which of the couple player 1 dances: the man, who leads, or the woman, who follows. The part
-// picks the step chart, and the dancer that the judges talk about.
+// Which of the couple player 1 dances: the man, who leads, or the woman, who follows. Each has
+// steps of their own, and comments of their own from the judges.
 #pragma once
 
 #include "frontend/menu/couple_items.h"

@@ -9,6 +9,7 @@
 #include "engine/text/language.h"
 #include "engine/time/timer.h"
 #include "frontend/frontend.h"
+#include "frontend/menu/layout.h"
 #include "frontend/menu/pointer.h"
 #include "media/sound/music_manager.h"
 #include "media/video/demo_video.h"
@@ -35,10 +36,7 @@ constexpr ModeInfo kModes[MainMenuScreen::kNumModes] = {
 
 // The pieces of the picture, measured in whole tiles.
 constexpr float kTilePixels = 128.0f;
-struct Tile {
-  float x, y, w, h;
-};
-constexpr Tile kTiles[TextureSet::kNumMenuBlades] = {
+constexpr Rect kTiles[TextureSet::kNumMenuBlades] = {
     {0, 0, 1, 1},     {1, 0, 1, 1},         {2, 0, 1, 1},       {3, 0, 1, 1},
     {0, 1, 1, 0.5},   {1, 1, 1, 1},         {2, 1, 1, 0.5},     {3, 1, 1, 0.5},
     {4, 1, 0.5, 0.5}, {0.5, 1.5, 0.5, 0.5}, {2, 1.5, 0.5, 0.5}, {4, 0, 0.5, 1},
@@ -180,7 +178,7 @@ void MainMenuScreen::RenderMenuPieces() const {
   const float w = PixelsToScreenX(kTilePixels);
   const float h = PixelsToScreenY(kTilePixels);
   for (int i = 0; i < TextureSet::kNumMenuBlades; ++i) {
-    const Tile& tile = kTiles[i];
+    const Rect& tile = kTiles[i];
     qorGlSetTexture(m_fe.m_textures.m_menuBlades[i]);
     qorGlDrawSpriteTL(START_X + tile.x * w, START_Y + tile.y * h, 0.0f, tile.w * w, tile.h * h);
   }

@@ -13,6 +13,8 @@ constexpr float DOWN_FROM_TOP = 0.16f;
 // The style's icon, from the card's top-left corner: right across the wheel, at its hub's height.
 constexpr float STYLE_RIGHT = -0.47f;
 constexpr float STYLE_DOWN = 0.145f;
+// The heading of the scores, from the card.
+constexpr float SPACE = 0.0f;
 // The list of scores, from its heading.
 constexpr float Y_GAP = -0.03f;
 constexpr float X_OVER = 0.03f;
@@ -49,7 +51,7 @@ void SongSelInfoBar::Render(const qorMath::AABBox& box, bool showPair, bool show
   card.max.y = card.min.y + m_couple.GetHeight();
   if (showPair) m_couple.Render(card);
 
-  if (showHighScores) RenderHighScores({{box.min.x, card.max.y}, box.max});
+  if (showHighScores) RenderHighScores({{box.min.x, card.max.y + SPACE}, box.max});
 
   if (showStyle) {
     const float left = box.min.x + STYLE_RIGHT;

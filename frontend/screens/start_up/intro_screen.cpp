@@ -31,7 +31,7 @@ void IntroScreen::LoadVideos() {
   }
   m_current = 0;
   DanceVideo::ClaimTextureSlot(m_videos[0]);
-  DanceVideo::Play(m_videos[0], 0);
+  DanceVideo::Play(m_videos[0], /*loop=*/0);
   DanceVideo::Pause(m_videos[0]);
   m_loaded = true;
 
@@ -43,7 +43,7 @@ void IntroScreen::Update(ScreenSlot* slot) {
   if (!m_loaded) LoadVideos();
 
   const dvHandle video = m_videos[m_current];
-  DanceVideo::Play(video, 0);
+  DanceVideo::Play(video, /*loop=*/0);
   DanceVideo::Update(video);
 
   const qorIO::Pad* pad = m_fe.GetController(0);
@@ -62,7 +62,7 @@ void IntroScreen::Update(ScreenSlot* slot) {
   }
   ++m_current;
   DanceVideo::ClaimTextureSlot(m_videos[m_current]);
-  DanceVideo::Play(m_videos[m_current], 0);
+  DanceVideo::Play(m_videos[m_current], /*loop=*/0);
 }
 
 void IntroScreen::StopCurrentVideo() {

@@ -80,8 +80,9 @@ void CreditsScreen::Update(ScreenSlot* slot) {
   using qorIO::Pad;
   m_scroll += kScrollSpeed * GetPrevFrameTime();
   const Pad* pad = m_fe.GetController(0);
-  if (pad && pad->IsPressed(Pad::kButtonB, Pad::kOnlyThisButton))
+  if (pad && pad->IsPressed(Pad::kButtonB, Pad::kOnlyThisButton)) {
     slot->SwapTo(m_back, ScreenSlot::kBackward);
+  }
 }
 
 void CreditsScreen::Render() {

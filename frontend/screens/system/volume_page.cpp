@@ -15,11 +15,11 @@ constexpr float kHelpX = 0.15f;
 constexpr float kHelpY = 0.2f;
 constexpr float kHelpWidth = 0.7f;
 
-constexpr int kAnswerDiscard = 1;
-
 }  // namespace
 
-VolumePage::VolumePage(Frontend& fe) : MenuScreen(fe), m_slider(fe) { m_menu.Append(&m_slider); }
+VolumePage::VolumePage(Frontend& fe) : MenuScreen(fe), m_slider(fe), m_confirmation(fe) {
+  m_menu.Append(&m_slider);
+}
 
 void VolumePage::SetController(int controller) {
   m_menu.m_iController = controller;
@@ -63,12 +63,7 @@ void VolumePage::HandleControls(ScreenSlot* slot) {
 }
 
 void VolumePage::SetAlertOn() {
-  MessageBox* mb = m_fe.m_alerts;
-  if (!QOR_ASSERT(mb)) return;
-  m_previousAlertController = mb->GetController();
-  mb->Activate(Language::GetString(Strings::kConfirmDiscardVolume), Strings::kNo, Strings::kYes,
-               AlertCallback, this);
-  mb->SetController(m_menu.m_iController);
+  m_confirmation.Ask(Strings::kConfirmDiscardVolume, m_menu.m_iController, AlertCallback, this);
 }
 
 void VolumePage::AlertCallback(void* data, int choice) {
@@ -76,8 +71,7 @@ void VolumePage::AlertCallback(void* data, int choice) {
 }
 
 void VolumePage::HandleAlertChoice(int choice) {
-  m_fe.m_alerts->SetController(m_previousAlertController);
-  if (choice != kAnswerDiscard) return;
+  if (!m_confirmation.TakeAnswer(choice)) return;
   m_slider.SetValue(m_volumeOnEntry);
   RequestLeave();
 }

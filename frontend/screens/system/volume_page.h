@@ -4,6 +4,7 @@
 
 #include "frontend/menu/menu_screen.h"
 #include "frontend/menu/sliders.h"
+#include "frontend/screens/confirmation.h"
 
 namespace Frontend {
 
@@ -29,7 +30,6 @@ class VolumePage : public MenuScreen {
   void RequestLeave() { m_leaveRequested = true; }
 
   Screen* m_returnScreen = nullptr;
-  float m_volumeOnEntry = 0.0f;  // What discarding restores.
 
  private:
   void WipeBack(ScreenSlot* slot);
@@ -40,9 +40,10 @@ class VolumePage : public MenuScreen {
   void SetSelectPrompt();
 
   SFXVolSlider m_slider;
+  float m_volumeOnEntry = 0.0f;  // What discarding restores.
   bool m_leaveRequested = false;
   bool m_leaving = false;
-  int m_previousAlertController = 0;
+  Confirmation m_confirmation;
 };
 
 }  // namespace Frontend
