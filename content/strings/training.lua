@@ -16,7 +16,7 @@ local function prompt(name, words)
         local left, right = glyph("left", tap.left), glyph("right", tap.right)
         taps[i] = left and right and left .. "+" .. right or left or right
       end
-      return ("%s: keep drumming %s\n%s"):format(name, table.concat(taps, ", "), words)
+      return ("%s: keep tapping %s\n%s"):format(name, table.concat(taps, ", "), words)
     end
   end
   error("there is no gesture " .. name)

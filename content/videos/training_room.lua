@@ -1,6 +1,7 @@
 -- The rehearsal room and its presenter. The game holds this video on its first frame behind the
 -- menu, on frame 100 during the practice and on its last behind the statistics, so at those
 -- moments the room is empty and dim. The practice has its mats, and the other two a title.
+-- The presenter speaks in bubbles, because all videos are silent between the song's fades.
 
 local acts = require("figures.acts")
 local arms = require("figures.arms")
@@ -14,7 +15,6 @@ local motion = require("figures.motion")
 local paint = require("theme.paint")
 local palette = require("theme.palette")
 local practice_mats = require("scenes.practice_mats")
-local soundtracks = require("sound.soundtracks")
 
 local FLOOR = 232
 local DISPLAY_HEIGHT = 448
@@ -79,15 +79,9 @@ local function draw_furniture(c, time)
   c:restore()
 end
 
-local cues = {}
-for i, speech in ipairs(SPEECHES) do
-  cues[i] = { soundtracks.speech(speech.words, cast.announcer.voice), at = speech.from + ENTRANCE }
-end
-
 disc.video {
   name = "video/misc/troom_wii.bik", width = effects.WIDTH, height = effects.HEIGHT, seconds = 6,
   quantiser = 16,
-  soundtrack = soundtracks.of(cues),
   frame = function(c, time)
     local speech = SPEECHES[time < SPEECHES[2].from and 1 or 2]
     local shown = motion.window(time, speech.from, speech.to, ENTRANCE)

@@ -39,6 +39,10 @@ float ScoreManager::GetAveHitForFoot(int direction, int side) const {
   return Ratio(hits, hits + m_nDirMisses[direction][side], kNotCounted);
 }
 
+float ScoreManager::GetAveAccForFoot(int direction, int side) const {
+  return Ratio(m_fDeltaSum[direction][side], m_nDirHits[direction][side], 0.0f);
+}
+
 float ScoreManager::GetAverageWiiGesterPerformance() const {
   return Ratio(m_fGestureEarned, m_fGesturePossible, 1.0f);
 }

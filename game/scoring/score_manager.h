@@ -88,8 +88,8 @@ class ScoreManager : public Tally, public ScoreDisplay {
   float GetAverageLinkHit() const;
   float GetAverageComboMultiplier() const;
   float GetAveHitForFoot(int direction, int side) const;
-  // The sum of the deltas, not their mean.
-  float GetAveAccForFoot(int direction, int side) const { return m_fDeltaSum[direction][side]; }
+  // The mean offset of the hits, in seconds; negative when they were late.
+  float GetAveAccForFoot(int direction, int side) const;
   // 1 for a dance without gestures.
   float GetAverageWiiGesterPerformance() const;
   int GetHighestComboMultiplier() const { return m_iHighestMultiplier; }

@@ -45,15 +45,16 @@ void TrainingRoom::RestoreVolume() {
 void TrainingRoom::FadeSong() const {
   const float volume = DanceVideo::getGlobalVolume();
   const float step = kFadeSpeed * GetPrevFrameTime();
-  const bool quiet = volume < mVideoVolume;
 
+  // The fade-in is gone through even at full volume, where a disc error or the pause menu may have
+  // left the song, because the fade-out waits for it.
   if (!mFadingAudio && !mFadeAudioOut) {
-    mFadingAudio = quiet && m_fClock > m_fSectionStartTime - kLeadIn;
-  } else if (mFadingAudio && quiet) {
+    mFadingAudio = m_fClock > m_fSectionStartTime - kLeadIn;
+  } else if (mFadingAudio) {
     mFadeAudioOut = volume + step >= mVideoVolume;
     mFadingAudio = !mFadeAudioOut;
     DanceVideo::setGlobalVolume(std::min(volume + step, mVideoVolume));
-  } else if (mFadeAudioOut && m_fClock > m_fEndTime - kFadeOutBeforeEnd) {
+  } else if (m_fClock > m_fEndTime - kFadeOutBeforeEnd) {
     DanceVideo::setGlobalVolume(std::max(0.0f, volume - step));
   }
 }

@@ -70,12 +70,6 @@ void TrainingRoom::Start() {
 
   FindFirstStep();
   FindLastStep();
-  if (m_pHelpPrompt) {
-    m_pHelpPrompt->SetGesturesOnly(std::ranges::none_of(Chart().AllNotes(), GLMRGame::IsStep));
-    m_pHelpPrompt->SetStartStep(Chart().m_iFirstNote);
-    m_pHelpPrompt->SetEndStep(Chart().m_iLastEndingNote);
-  }
-
   ResetHud();
   GameVideo::Reset();
   SilenceSong();
@@ -83,6 +77,16 @@ void TrainingRoom::Start() {
   GameVideo::SetTrainingStartTime(std::max(0.0f, m_fStepStartTime + m_fSectionStartTime - kLeadIn));
   m_fClock = std::max(0.0f, m_fSectionStartTime - kLeadIn);
   FindTempoChange();
+  StartHelpPrompt();
+}
+
+void TrainingRoom::StartHelpPrompt() {
+  if (!m_pHelpPrompt) return;
+  m_pHelpPrompt->SetGesturesOnly(std::ranges::none_of(Chart().AllNotes(), GLMRGame::IsStep));
+  m_pHelpPrompt->SetStartStep(Chart().m_iFirstNote);
+  m_pHelpPrompt->SetEndStep(Chart().m_iLastEndingNote);
+  // The practice is drawn once before it is updated, which must not show the last go's text.
+  m_pHelpPrompt->Update(m_fClock);
 }
 
 // The section opens with the last step before it, which leads the player in.

@@ -53,6 +53,7 @@ class TrainingRoom : public GLMRGame::DanceManager, public TrainingLayout {
   void ResetMembers();
   void FindFirstStep();
   static void FindLastStep();
+  void StartHelpPrompt();
   void UpdatePractice();
   void UpdateEnding();
 

@@ -43,9 +43,10 @@ Text Percentage(const char* format, float share) {
   return share == kNotCounted ? NotApplicable() : Formatted(format, 100.0f * share);
 }
 
+// A hit is never more than a tenth of a second out, so the hundredths are what there is to see.
 Text Timing(float seconds) {
   // Whatever rounds to nothing is neither early nor late, and takes no sign.
-  return Formatted("%.1fs", std::abs(seconds) < 0.05f ? 0.0f : seconds);
+  return Formatted("%.2fs", std::abs(seconds) < 0.005f ? 0.0f : seconds);
 }
 
 void Print(float x, float y, const char* text, const Font& font) {
@@ -105,24 +106,25 @@ void TrainingRoom::DrawStatRow(int direction) const {
     const float hits = scores.GetAveHitForFoot(direction, side);
     const float timing = scores.GetAveAccForFoot(direction, side);
     PrintCentredOn(x, row[kHitPoint].y, Percentage("%.0f%%", hits), font);
-    PrintCentredOn(x, row[kAccuracyPoint].y, hits == kNotCounted ? NotApplicable() : Timing(timing),
-                   font);
+    PrintCentredOn(x, row[kAccuracyPoint].y, hits > 0.0f ? Timing(timing) : NotApplicable(), font);
   }
 }
 
 void TrainingRoom::DrawTotals() const {
   using Language::GetString;
   const ScoreManager& scores = m_ScoreManager[GLMRGame::kPlayerOne];
+  // A section of nothing but gestures has no steps to have missed.
+  const auto ofSteps = [&](float share) { return scores.m_nJudged > 0 ? share : kNotCounted; };
   const struct {
     Text label;
     Text value;
   } lines[] = {
       {Formatted("%s: ", GetString(Strings::kStatCompleted)),
-       Percentage(" %.0f%%", scores.GetTotalCompletedPer())},
+       Percentage(" %.0f%%", ofSteps(scores.GetTotalCompletedPer()))},
       {Formatted("%s: ", GetString(Strings::kStatFlair)),
        Percentage("%.0f%%", scores.GetAverageFlairHit())},
       {Formatted("%s: ", GetString(Strings::kStatPerfect)),
-       Percentage(" %.0f%%", scores.GetAveragePerfectHit())},
+       Percentage(" %.0f%%", ofSteps(scores.GetAveragePerfectHit()))},
       {Formatted("%s: ", GetString(Strings::kStatMultiplier)),
        Formatted(" %i", scores.GetHighestComboMultiplier())},
       {Formatted("%s:", GetString(Strings::kStatCombo)),

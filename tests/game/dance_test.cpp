@@ -79,7 +79,7 @@ TEST(DanceTest, LateAndEarlyStepsEarnLessUntilTheyMiss) {
     EXPECT_EQ(scores.GetAverageHitDelta(), run.accuracy);
     if (run.pointsAStep == 0) continue;
     ExpectMarks(scores, 0.8f + 0.2f * run.accuracy, 1.0f, 1.0f);
-    EXPECT_NEAR(scores.GetAveAccForFoot(GLMRGame::kUp, kLeftSide), -3 * run.lateness, 0.03f);
+    EXPECT_NEAR(scores.GetAveAccForFoot(GLMRGame::kUp, kLeftSide), -run.lateness, 0.01f);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/text/language.h"
 #include "frontend/data/pause_lock.h"
+#include "media/sound/dance_sound.h"
 #include "media/video/game_video.h"
 #include "platform/audio/test_speaker.h"
 #include "tests/support/dance_rig.h"
@@ -118,6 +119,14 @@ TEST(TrainingRoomTest, TheStepsOfAMidSongSectionFallOnTheBeatsThatAreHeard) {
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(heardAt[i], 7.5f + i, 0.02f);
 }
 
+TEST(TrainingRoomTest, ASongThatWasTurnedUpBeforeItsFadeInStillFadesOut) {
+  Room rig({.charts = {Routine()}, .videoSeconds = 21.0f});
+  rig.Begin(8.0f, 11.0f);
+  DanceSound::resetUserVolume();
+  rig.RunUntil(12.0f);
+  EXPECT_NEAR(DanceVideo::getGlobalVolume(), 0.5f, 0.05f);
+}
+
 TEST(TrainingRoomTest, TheStatisticsMusicLoopsTheSection) {
   Room rig({.charts = {Routine()}, .videoSeconds = 25.0f});
   rig.Begin(8.0f, 13.0f);
@@ -129,6 +138,25 @@ TEST(TrainingRoomTest, TheStatisticsMusicLoopsTheSection) {
     EXPECT_NEAR(DanceVideo::getGlobalVolume(), 0.7f, 0.001f);
     rig.RunWhile([] { return DanceVideo::getGlobalVolume() > 0.0f; });
     EXPECT_NEAR(rig.room().GetVideoTime(), 19.7f, 0.1f);
+  }
+}
+
+TEST(TrainingRoomTest, ASectionOfGesturesAloneShowsNoShareOfSteps) {
+  Room rig({.charts = {MidiTrack().Tempo(0).Note(3000, kTwist, 1000).Note(6000, kLeftFootUp)}});
+  // The word "none" reaches further to the right than "0%" does.
+  const auto saysNone = [](int line) {
+    const test::Screenshot shot;
+    for (int x = 571; x < 585; ++x) {
+      if (shot.At(x / 640.0f, 0.485f + 0.045f * line).r > 180) return true;
+    }
+    return false;
+  };
+  constexpr int kStepsHit = 0, kPerfectSteps = 2;
+  for (const float end : {5.0f, kWhole}) {
+    rig.Begin(0.0f, end);
+    rig.RunToStatistics();
+    EXPECT_EQ(saysNone(kStepsHit), end != kWhole);
+    EXPECT_EQ(saysNone(kPerfectSteps), end != kWhole);
   }
 }
 
@@ -179,8 +207,8 @@ TEST(TrainingRoomTest, PromptsCrossFadeAndARestartClearsThem) {
   EXPECT_TRUE(rig.Prompt().starts_with("Whoop"));
   rig.RunUntil(6.0f);
   rig.Begin(0.0f, kWhole);
-  rig.RunFrames(1);
   EXPECT_EQ(rig.Prompt(), hint);
+  EXPECT_EQ(rig.room().GetHelpPrompt()->GetRenderer().GetFade(), 0.0f);
 }
 
 TEST(TrainingRoomTest, EachGestureHasItsPromptAndAChartWithoutStepsHasNoOther) {

@@ -2,6 +2,7 @@
 local routes = require("routes")
 
 local STEP_LESSON, TWIST_LESSON = 1, 7
+local INTO_FIRST_HOLD = 6.2 -- Seconds, in the second segment of the step lesson.
 local SILENCE, MUSIC = 0.001, 0.05
 
 local lessons = {}
@@ -153,9 +154,18 @@ play(function()
   check(volume() < 0.9, "a lower volume")
   check_back_at_the_songs()
 
-  -- The Nunchuk is missed in a retry as in the first go.
+  -- A pause ends the hold that it interrupts.
   routes.enter_training(STEP_LESSON)
-  routes.start_practice("First Segment")
+  routes.start_practice("Second Segment")
+  wait(INTO_FIRST_HOLD)
+  press("+")
+  wait_for("Pause")
+  check_equal(dance_state().broken_holds, 0, "the holds let go before the pause")
+  press("+")
+  frames(2)
+  check_equal(dance_state().broken_holds, 1, "the holds let go")
+
+  -- The Nunchuk is missed in a retry as in the first go.
   routes.leave_training_statistics()
   routes.start_practice("Retry")
   set_nunchuk(false)

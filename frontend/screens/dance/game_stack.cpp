@@ -34,10 +34,7 @@ void GameStack::Update(ScreenSlot* slot) {
     return;
   }
 
-  if (m_pauseStack.GetNotifyUnPaused()) {
-    m_gameScreen.NotifyPaused();
-    m_pauseStack.SetNotifyUnPaused(false);
-  }
+  m_pauseStack.PassOnResume(m_gameScreen);
   ScreenStack::Update(slot);
 
   if (m_gameScreen.IsFinished()) {

@@ -7,6 +7,7 @@
 #include "frontend/frontend.h"
 #include "frontend/menu/pointer.h"
 #include "frontend/menu/swipe_effect.h"
+#include "frontend/screens/dance/game_screen.h"
 #include "media/sound/crowd_manager.h"
 #include "media/video/game_video.h"
 
@@ -92,6 +93,12 @@ void PauseStack::Deactivate() {
   m_controller = kNobody;
   m_notifyUnPaused = true;
   while (Depth() > 0) PopLayer();
+}
+
+void PauseStack::PassOnResume(GameScreen& game) {
+  if (!GetNotifyUnPaused()) return;
+  game.NotifyPaused();
+  SetNotifyUnPaused(false);
 }
 
 bool PauseStack::WantsToQuit() const {

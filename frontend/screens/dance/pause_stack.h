@@ -9,6 +9,8 @@
 
 namespace Frontend {
 
+class GameScreen;
+
 class PauseStack : public ScreenStack, public PauseLock {
  public:
   explicit PauseStack(Frontend& fe);
@@ -25,7 +27,8 @@ class PauseStack : public ScreenStack, public PauseLock {
   bool IsPaused() const { return m_controller != kNobody; }
 
   bool WantsToQuit() const;
-  // Set by every resume, until the owner clears it.
+  // Tells the dance, once, that a pause has ended. The owning stack calls it at every update.
+  void PassOnResume(GameScreen& game);
   bool GetNotifyUnPaused() const { return m_notifyUnPaused; }
   void SetNotifyUnPaused(bool notify) { m_notifyUnPaused = notify; }
 

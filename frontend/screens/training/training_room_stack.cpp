@@ -50,6 +50,7 @@ void TrainingRoomStack::OnExit() {
 void TrainingRoomStack::Update(ScreenSlot* slot) {
   if (m_leaving) return UpdateLeaving(slot);
 
+  m_pauseStack.PassOnResume(m_gameScreen);
   ScreenStack::Update(slot);
   UpdateRestart();
   HandleExitChoice();

@@ -60,7 +60,7 @@ int DanceState(lua_State* L) {
   SetNumber(L, "longest_combo", scores.GetLongestCombo());
   SetNumber(L, "timing", scores.GetAverageHitDelta());
   SetNumber(L, "steps", scores.m_nJudged);
-  SetNumber(L, "hits", scores.m_nHits);
+  SetNumber(L, "broken_holds", scores.m_nBadReleases);
   SetNumber(L, "gestures", scores.GetAverageWiiGesterPerformance());
   return 1;
 }
