@@ -62,6 +62,9 @@ struct GXBlendMode {
   bool operator==(const GXBlendMode&) const = default;
 };
 
+inline constexpr GXBlendMode kGXAlphaBlend = {GXBlendFactor::kSrcAlpha,
+                                              GXBlendFactor::kInvSrcAlpha};
+
 void GXSetBlendMode(GXBlendMode mode);
 // While off, drawing changes only the alpha of the picture.
 void GXSetColorUpdate(bool on);

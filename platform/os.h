@@ -25,7 +25,7 @@ void* MEMAllocFromFrmHeapEx(MEMHeapHandle heap, uint32_t size, int alignment);
 uint32_t MEMGetFrmHeapFreeSize(MEMHeapHandle heap);
 void MEMDestroyFrmHeap(MEMHeapHandle heap);
 
-// Threads. Only one runs at a time, and control passes only inside platform calls that wait.
+// Threads. They take turns: one keeps the processor until it makes a platform call that waits.
 
 struct OSThread {
   int id = -1;

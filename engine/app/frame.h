@@ -8,7 +8,7 @@ void InitDisplayLists();
 void* GetDisplayList();
 constexpr uint32_t GetDisplayListSize() { return 0x80000; }
 void SwapDisplayList();
-// Hook for flushing the recorded list from the data cache; this console needs none.
+// An empty hook: the graphics processor sees a recorded list with no cache in its way.
 void CacheFlushDisplayList();
 
 // Swaps the frame buffers, hands the recorded list to the graphics processor and takes the other.

@@ -1,5 +1,5 @@
-// The immediate-mode graphics layer: a current colour, a blend mode, four matrix stacks, sprites
-// and quads. Under the usual projection the screen runs from 0 to 1 both ways, from the top left.
+// The immediate-mode graphics layer: sprites and quads, under the colour, blend mode and matrices
+// last set. Under the usual projection the screen runs from 0 to 1 both ways, from the top left.
 #pragma once
 
 #include <cstddef>

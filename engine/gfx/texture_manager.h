@@ -17,7 +17,7 @@ class TextureManager {
   static TextureHandle LoadTexture(const char* name);
   static void FreeTexture(TextureHandle texture);
 
-  // A phase takes the state before it loads, and sets it again before it pops its heap.
+  // A mark in the list. Going back to it forgets the textures of a heap that is about to go.
   static int GetState();
   static void SetState(int count);
 

@@ -49,7 +49,12 @@ constexpr float kPurelyVerticalRatio = 1000.0f;
 constexpr float kRepeatDelay = 0.3f;
 constexpr float kRepeatThreshold = 4.0f;
 
-float ClampRepeatValue(float value) { return std::clamp(value, 0.001f, 0.999f); }
+constexpr float kLeastRepeatValue = 0.001f;
+constexpr float kMostRepeatValue = 0.999f;
+
+float ClampRepeatValue(float value) {
+  return std::clamp(value, kLeastRepeatValue, kMostRepeatValue);
+}
 
 }  // namespace
 

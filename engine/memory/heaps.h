@@ -1,5 +1,5 @@
 // The stack of named heaps that all of the game's memory comes from. Nothing is freed piece by
-// piece: a phase pushes a heap, allocates from it, and pops it when it ends.
+// piece: each phase of the game has a heap of its own, which goes as a whole.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +37,7 @@ void Init(uint32_t mem1Size, int maxHeaps);
 bool PushHeap(const char* name, uint32_t size, eHeapLocation location);
 // Pops the active heap and every heap above it.
 void PopHeap();
-// Pops the topmost heap of that name and every heap above it.
+// The same, from the topmost heap that has this name.
 void PopNamedHeap(const char* name);
 
 // Picks the lowest heap of that name; an unknown name changes nothing.

@@ -1,5 +1,5 @@
-// The emitter that the particle manager pools. It spawns steadily or in rings, and ends by itself
-// when it has stopped spawning and its last particle has died.
+// The emitter that the particle manager pools. It spawns steadily or in rings, and once stopped
+// it lasts only as long as its particles do.
 #pragma once
 
 #include "engine/particles/emitter.h"

@@ -34,7 +34,6 @@ class Font {
 
   // The height of a line, in pixels of the display.
   float GetSize() const { return m_fSize; }
-  void SetSize(float size) { m_fSize = size; }
 
   uint32_t GetColor() const { return m_color; }
   void SetColor(uint32_t color) { m_color = color; }

@@ -3,15 +3,21 @@
 #include <algorithm>
 
 namespace QorFont {
+namespace {
+
+// The order of a glyph set.
+bool cmp(const GlyphInfo& a, const GlyphInfo& b) { return a.id < b.id; }
+
+}  // namespace
 
 const GlyphInfo* GlyphSet::GetGlyphInfo(uint32_t c) const {
   if (c < m_direct.size() && m_direct[c].id == c) return &m_direct[c];
-  const auto found = std::ranges::lower_bound(m_glyphs, c, {}, &GlyphInfo::id);
+  const auto found = std::ranges::lower_bound(m_glyphs, GlyphInfo{.id = c}, cmp);
   return found != m_glyphs.end() && found->id == c ? &*found : nullptr;
 }
 
 void GlyphSet::Sort() {
-  std::ranges::sort(m_glyphs, {}, &GlyphInfo::id);
+  std::ranges::sort(m_glyphs, cmp);
   for (const GlyphInfo& glyph : m_glyphs) {
     if (glyph.id < m_direct.size()) m_direct[glyph.id] = glyph;
   }

@@ -50,6 +50,7 @@ void GLMRDance::GetStepDataFromMidi(const char* name, GLMRMidi::Midi* midi) {
   Clear();
   midi->LoadMidiFile(name);
   m_nNotes = midi->PreprocessingParse(m_Notes, m_Tempos);
+  if (m_bPrintNotes) midi->PrintPreproNoteData();
   m_iLastNote = std::min(m_nNotes, kMaxNotes - 1);
   AnalysisDanceData();
 }
@@ -84,12 +85,12 @@ void GLMRDance::AnalysisDanceData() {
 // that must not depend on the library.
 void GLMRDance::QSortDanceData(Note* notes, int first, int last) {
   if (first >= last) return;
-  std::swap(notes[first], notes[(first + last) / 2]);
+  swap(notes, first, (first + last) / 2);
   int boundary = first;
   for (int i = first + 1; i <= last; ++i) {
-    if (notes[i].m_fTime < notes[first].m_fTime) std::swap(notes[++boundary], notes[i]);
+    if (notes[i].m_fTime < notes[first].m_fTime) swap(notes, ++boundary, i);
   }
-  std::swap(notes[first], notes[boundary]);
+  swap(notes, first, boundary);
   QSortDanceData(notes, first, boundary - 1);
   QSortDanceData(notes, boundary + 1, last);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 #include "engine/math/math.h"
 #include "game/chart/midi.h"
@@ -53,10 +54,14 @@ class GLMRDance {
   int m_iLastNote = 0;        // The last step or gesture to start.
   int m_iLastEndingNote = 0;  // The last to end.
 
+  // A developer's switch: lists the notes as they are read.
+  bool m_bPrintNotes = false;
+
  private:
   static void ClearDanceStep(Note& note);
   static void ResetDanceStep(Note& note);
   static void QSortDanceData(Note* notes, int first, int last);
+  static void swap(Note* notes, int a, int b) { std::swap(notes[a], notes[b]); }
 
   void AnalysisDanceData();
   void ClassifyNotes();

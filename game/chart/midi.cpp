@@ -2,6 +2,7 @@
 #include "game/chart/midi.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/debug/assert.h"
 #include "engine/io/io.h"
@@ -13,6 +14,10 @@ namespace {
 
 constexpr uint32_t kHeaderChunk = 0x4D546864;  // "MThd"
 constexpr uint32_t kTrackChunk = 0x4D54726B;   // "MTrk"
+constexpr size_t kChunkHeaderSize = 8;
+
+constexpr float kMillisecondsPerSecond = 1000.0f;
+constexpr float kCountsPerTick = 1000.0f;  // Of a track's countdown.
 
 }  // namespace
 
@@ -21,15 +26,17 @@ int Midi::LoadMidiFile(const char* name) {
   IO::AllowLoad(true);
   const std::span<const char> file = qorIO::Loader(name).ReadAll();
   IO::AllowLoad(false);
-  m_Data = {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
+  m_pData = reinterpret_cast<const uint8_t*>(file.data());
+  m_iDataSize = file.size();
   return 1;
 }
 
 void Midi::Init() {
-  m_fTime = m_fDeltaTime = m_fEventTime = 0.0f;
+  m_fTime = m_fPrevTime = m_fDeltaTime = m_fEventTime = 0.0f;
   m_iEventTick = 0;
   m_iMicrosecondsPerQuarter = kDefaultMicrosecondsPerQuarter;
-  m_Chunks = Cursor(m_Data);
+  m_iState = State::kChunkHeader;
+  m_iChunkPos = 0;
   m_sFormat = m_sDivision = 0;
   m_nTracks = m_nTracksFound = 0;
   m_nEventIndex = 0;
@@ -37,36 +44,43 @@ void Midi::Init() {
 
 void Midi::ParseTillStart() {
   m_nEvents = 0;
-  while (m_nTracksFound == 0 && ReadChunk()) {
-  }
+  FindTracks(1);  // The header comes before the first.
   const int wanted = CheckHeader() ? std::min(m_nTracks, kMaxTracks) : 0;
-  while (m_nTracksFound < wanted && ReadChunk()) {
-  }
+  FindTracks(wanted);
   m_nTracksFound = std::min(m_nTracksFound, wanted);
+
   // What there is of it is still played.
-  if (wanted > 0 && m_Chunks.Overran()) QOR_REPORT("%s is cut short", m_Name);
+  if (wanted > 0 && m_iChunkPos > m_iDataSize) QOR_REPORT("%s is cut short", m_Name);
 }
 
-// False at the end of the file.
-bool Midi::ReadChunk() {
-  const uint32_t id = m_Chunks.ReadBigEndian(4);
-  const uint32_t size = m_Chunks.ReadBigEndian(4);
-  if (m_Chunks.Overran()) return false;
+void Midi::FindTracks(int wanted) {
+  while (m_nTracksFound < wanted && m_iState != State::kEndOfFile) ReadChunk();
+}
 
-  Cursor chunk = m_Chunks.Take(size);
-  if (id == kTrackChunk) {
-    m_Tracks[m_nTracksFound++] = {.cursor = chunk, .state = State::kDeltaTime};
-  } else if (id == kHeaderChunk && m_nTracksFound == 0) {
+void Midi::ReadChunk() {
+  Cursor file({m_pData, m_iDataSize});
+  file.Take(m_iChunkPos);
+  m_ChunkId = file.ReadBigEndian(4);
+  m_iChunkSize = file.ReadBigEndian(4);
+  m_iChunkPos += kChunkHeaderSize + m_iChunkSize;
+  if (file.Overran()) {
+    m_iState = State::kEndOfFile;
+    return;
+  }
+
+  Cursor chunk = file.Take(m_iChunkSize);
+  if (m_ChunkId == kTrackChunk) {
+    m_Tracks[m_nTracksFound++] = {.m_TrackPos = chunk, .m_TrackState = State::kDeltaTime};
+  } else if (m_ChunkId == kHeaderChunk && m_nTracksFound == 0) {
     m_sFormat = static_cast<int16_t>(chunk.ReadBigEndian(2));
     m_nTracks = static_cast<int>(chunk.ReadBigEndian(2));
     m_sDivision = static_cast<int16_t>(chunk.ReadBigEndian(2));
   }
-  return true;
 }
 
 // Whether the tracks can be timed.
 bool Midi::CheckHeader() {
-  if (m_Data.empty()) {
+  if (m_iDataSize == 0) {
     QOR_REPORT("%s cannot be read", m_Name);
   } else if (m_sDivision < 0) {
     QOR_REPORT("%s is timed in SMPTE frames", m_Name);
@@ -82,7 +96,7 @@ int Midi::Play(float time) {
   m_nEvents = 0;
   m_fDeltaTime = time - m_fTime;
   if (m_fDeltaTime <= 0.0f) return 0;
-  m_fTime = time;
+  m_fPrevTime = std::exchange(m_fTime, time);
   Parse();
   return m_nEvents;
 }
@@ -91,27 +105,29 @@ int Midi::Play(float time) {
 // the notes of all the others.
 void Midi::Parse() {
   if (m_nTracksFound == 0) return;
-  const float elapsed = 1000000.0f * m_fDeltaTime / MillisecondsPerTick();
-  for (Track& track : m_Tracks) track.countdown -= elapsed;
+  const float elapsed =
+      kCountsPerTick * kMillisecondsPerSecond * m_fDeltaTime / MillisecondsPerTick();
+  for (Track& track : m_Tracks) track.m_TrackCountdown -= elapsed;
 
-  for (Track* track; (track = EarliestTrack()) && track->countdown <= 0.0f;) {
-    const auto ticks = static_cast<float>(track->tick - m_iEventTick);
+  for (Track* track; (track = EarliestTrack()) && track->m_TrackCountdown <= 0.0f;) {
+    const auto ticks = static_cast<float>(track->m_TrackTick - m_iEventTick);
     m_fEventTime += 0.001f * ticks * MillisecondsPerTick();
-    m_iEventTick = track->tick;
+    m_iEventTick = track->m_TrackTick;
 
-    if (track->state == State::kDeltaTime) {
+    if (track->m_TrackState == State::kDeltaTime) {
       ReadDeltaTime(*track);
     } else {
       ReadEvent(*track);
     }
-    if (track->cursor.Overran()) track->state = State::kEndOfFile;
+    if (track->m_TrackPos.Overran()) track->m_TrackState = State::kEndOfFile;
   }
 }
 
 Midi::Track* Midi::EarliestTrack() {
   Track* earliest = nullptr;
   for (Track& track : std::span(m_Tracks).first(m_nTracksFound)) {
-    if (track.IsPlaying() && (!earliest || track.tick < earliest->tick)) earliest = &track;
+    if (track.IsPlaying() && (!earliest || track.m_TrackTick < earliest->m_TrackTick))
+      earliest = &track;
   }
   return earliest;
 }
@@ -121,10 +137,10 @@ float Midi::MillisecondsPerTick() const {
 }
 
 void Midi::ReadDeltaTime(Track& track) {
-  const uint32_t delta = track.cursor.ReadVarLen();
-  track.tick += delta;
-  track.countdown += 1000.0f * static_cast<float>(delta);
-  track.state = State::kEventDue;
+  m_iDelta = track.GetVarTrackNum();
+  track.m_TrackTick += m_iDelta;
+  track.m_TrackCountdown += kCountsPerTick * static_cast<float>(m_iDelta);
+  track.m_TrackState = State::kEventDue;
 }
 
 uint8_t Midi::Cursor::ReadByte() {
@@ -152,12 +168,12 @@ uint32_t Midi::Cursor::ReadVarLen() {
 }
 
 Midi::Cursor Midi::Cursor::Take(size_t size) {
-  if (size > m_bytes.size()) {
+  if (size > Remaining()) {
     m_bOverran = true;
-    size = m_bytes.size();
+    size = Remaining();
   }
-  const Cursor taken(m_bytes.first(size));
-  m_bytes = m_bytes.subspan(size);
+  const Cursor taken(m_bytes.subspan(m_iPos, size));
+  m_iPos += size;
   return taken;
 }
 

@@ -72,6 +72,10 @@ class Midi {
   // Fills both tables whole and gives the number of notes, which are in the order of their ends.
   int PreprocessingParse(std::span<PreprocessedNote, kMaxNotes> notes,
                          std::span<PreprocessedTempo, kMAX_TempoChanges> tempos);
+  // In seconds; 0 for a note that was not read.
+  float GetPrepNoteLength(int index) const;
+  // Hook for listing the notes that were read.
+  void PrintPreproNoteData() const {}
 
   // Playing a loaded file step by step: Init, PleaseGiveMe, ParseTillStart, then Play.
   void Init();
@@ -122,29 +126,33 @@ class Midi {
     Cursor() = default;
     explicit Cursor(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
 
-    uint8_t Peek() const { return m_bytes.empty() ? 0 : m_bytes.front(); }
+    uint8_t Peek() const { return Remaining() > 0 ? m_bytes[m_iPos] : 0; }
     uint8_t ReadByte();
     uint32_t ReadBigEndian(int size);
     uint32_t ReadVarLen();
     // The next `size` bytes, or as many as there are.
     Cursor Take(size_t size);
-    const uint8_t* Position() const { return m_bytes.data(); }
-    size_t Remaining() const { return m_bytes.size(); }
+    const uint8_t* Position() const { return m_bytes.data() + m_iPos; }
+    size_t Remaining() const { return m_bytes.size() - m_iPos; }
     bool Overran() const { return m_bOverran; }
 
    private:
     std::span<const uint8_t> m_bytes;
+    size_t m_iPos = 0;
     bool m_bOverran = false;
   };
 
   struct Track {
-    bool IsPlaying() const { return state == State::kEventDue || state == State::kDeltaTime; }
+    bool IsPlaying() const {
+      return m_TrackState == State::kEventDue || m_TrackState == State::kDeltaTime;
+    }
+    uint32_t GetVarTrackNum() { return m_TrackPos.ReadVarLen(); }
 
-    Cursor cursor;
-    State state = State::kEndOfFile;
-    int64_t tick = 0;        // Of the next event.
-    float countdown = 0.0f;  // To the next event, in thousandths of a tick.
-    uint8_t runningStatus = 0;
+    Cursor m_TrackPos;
+    State m_TrackState = State::kEndOfFile;
+    int64_t m_TrackTick = 0;        // Of the next event.
+    float m_TrackCountdown = 0.0f;  // To the next event, in thousandths of a tick.
+    uint8_t m_TrackRunningStatus = 0;
   };
 
   struct PendingNote {
@@ -152,14 +160,15 @@ class Midi {
     bool sounding = false;
   };
 
-  bool ReadChunk();
+  void ReadChunk();
+  void FindTracks(int wanted);
   bool CheckHeader();
   void Parse();
   Track* EarliestTrack();
   float MillisecondsPerTick() const;
   void ReadDeltaTime(Track& track);
   void ReadEvent(Track& track);
-  void ReadChannelEvent(Track& track, uint8_t status);
+  void ReadChannelEvent(Track& track);
   void ReadMetaEvent(Track& track);
   void AddEvent(const Track& track, QueuedEvent event);
   static void PrintEvent(const QueuedEvent& event);
@@ -173,6 +182,7 @@ class Midi {
 
   bool m_bPreprocessing = false;
   float m_fTime = 0.0f;
+  float m_fPrevTime = 0.0f;
   float m_fDeltaTime = 0.0f;
   // One clock for all tracks, since one tempo map times them all.
   float m_fEventTime = 0.0f;
@@ -185,19 +195,30 @@ class Midi {
   int m_nEventIndex = 0;
 
   char m_Name[64] = {};
-  std::span<const uint8_t> m_Data;
-  Cursor m_Chunks;  // At the next chunk header.
+  const uint8_t* m_pData = nullptr;
+  size_t m_iDataSize = 0;
+
+  State m_iState = State::kChunkHeader;  // Of the search for tracks.
+  size_t m_iChunkPos = 0;  // The next chunk's header. Beyond the end when the file is cut short.
+  uint32_t m_ChunkId = 0;
+  uint32_t m_iChunkSize = 0;
   int16_t m_sFormat = 0;
   int16_t m_sDivision = 0;  // Ticks per quarter note.
   int m_nTracks = 0;        // As the header has it.
   int m_nTracksFound = 0;
   std::array<Track, kMaxTracks> m_Tracks;
 
+  // Of the event that is being read.
+  uint32_t m_iDelta = 0;
+  uint8_t m_iStatus = 0;
+  uint8_t m_iMetaType = 0;
+
   std::array<PreprocessedNote, kMaxNotes> m_PrepNotes;
   int m_nPrepNotes = 0;
   std::array<PreprocessedTempo, kMAX_TempoChanges> m_PrepTempos;
   int m_nTempoChanges = 0;
   std::array<PendingNote, kMaxSoundingNotes> m_PendingNotes;
+  int m_nPendingNotes = 0;
 };
 
 }  // namespace GLMRMidi

@@ -11,6 +11,8 @@ namespace {
 constexpr uint8_t kStatusBit = 0x80;
 constexpr uint8_t kFirstSystemStatus = 0xF0;
 constexpr uint8_t kMetaStatus = 0xFF;
+constexpr uint8_t kChannelBits = 0x0F;
+constexpr int kBitsPerDataByte = 7;
 
 constexpr uint8_t kMetaFirstText = 0x01;
 constexpr uint8_t kMetaLastText = 0x09;
@@ -39,48 +41,50 @@ constexpr const char* kNoteNames[] = {"C",  "C#", "D",  "D#", "E",  "F",
 }  // namespace
 
 void Midi::ReadEvent(Track& track) {
-  track.state = State::kDeltaTime;
-  if (track.cursor.Peek() & kStatusBit) track.runningStatus = track.cursor.ReadByte();
+  track.m_TrackState = State::kDeltaTime;
+  if (track.m_TrackPos.Peek() & kStatusBit)
+    track.m_TrackRunningStatus = track.m_TrackPos.ReadByte();
 
-  const uint8_t status = track.runningStatus;
-  if (status == kMetaStatus) {
+  m_iStatus = track.m_TrackRunningStatus;
+  if (m_iStatus == kMetaStatus) {
     ReadMetaEvent(track);
-  } else if (status >= kStatusBit && status < kFirstSystemStatus) {
-    ReadChannelEvent(track, status);
+  } else if (m_iStatus >= kStatusBit && m_iStatus < kFirstSystemStatus) {
+    ReadChannelEvent(track);
   } else {
-    track.cursor.Take(track.cursor.ReadVarLen());
+    track.m_TrackPos.Take(track.GetVarTrackNum());
   }
 }
 
-void Midi::ReadChannelEvent(Track& track, uint8_t status) {
-  const ChannelMessage& message = kChannelMessages[(status - kStatusBit) >> 4];
-  QueuedEvent event{.kind = message.kind, .channel = static_cast<uint8_t>(status & 0x0F)};
-  if (message.dataBytes == 2) event.data1 = track.cursor.ReadByte();
-  event.data2 = track.cursor.ReadByte();
+void Midi::ReadChannelEvent(Track& track) {
+  const ChannelMessage& message = kChannelMessages[(m_iStatus - kStatusBit) >> 4];
+  QueuedEvent event{.kind = message.kind,
+                    .channel = static_cast<uint8_t>(m_iStatus & kChannelBits)};
+  if (message.dataBytes == 2) event.data1 = track.m_TrackPos.ReadByte();
+  event.data2 = track.m_TrackPos.ReadByte();
 
   if (event.kind == NOTEON && event.data2 == 0) event.kind = NOTOFF;
-  if (event.kind == PITCHW) event.value1 = event.data1 + 128 * event.data2;
+  if (event.kind == PITCHW) event.value1 = event.data1 + (event.data2 << kBitsPerDataByte);
   AddEvent(track, event);
 }
 
 void Midi::ReadMetaEvent(Track& track) {
-  const uint8_t type = track.cursor.ReadByte();
-  Cursor data = track.cursor.Take(track.cursor.ReadVarLen());
+  m_iMetaType = track.m_TrackPos.ReadByte();
+  Cursor data = track.m_TrackPos.Take(track.GetVarTrackNum());
 
-  if (type == kMetaTempo && data.Remaining() >= kTempoBytes) {
+  if (m_iMetaType == kMetaTempo && data.Remaining() >= kTempoBytes) {
     m_iMicrosecondsPerQuarter = static_cast<int>(data.ReadBigEndian(kTempoBytes));
     AddEvent(track, {.kind = TEMPO_, .value1 = m_iMicrosecondsPerQuarter / 1000});
-  } else if (type == kMetaEndOfTrack) {
+  } else if (m_iMetaType == kMetaEndOfTrack) {
     AddEvent(track, {.kind = TRKEND});
-    track.state = State::kChunkHeader;
-  } else if (type >= kMetaFirstText && type <= kMetaLastText) {
-    AddEvent(track, {.kind = static_cast<MIDIEVENT>(TEXT + type - kMetaFirstText),
-                     .value1 = static_cast<int>(data.Position() - m_Data.data())});
+    track.m_TrackState = State::kChunkHeader;
+  } else if (m_iMetaType >= kMetaFirstText && m_iMetaType <= kMetaLastText) {
+    AddEvent(track, {.kind = static_cast<MIDIEVENT>(TEXT + m_iMetaType - kMetaFirstText),
+                     .value1 = static_cast<int>(data.Position() - m_pData)});
   }
 }
 
 void Midi::AddEvent(const Track& track, QueuedEvent event) {
-  if (track.cursor.Overran() || m_nEvents == kMaxEventsPerStep) return;
+  if (track.m_TrackPos.Overran() || m_nEvents == kMaxEventsPerStep) return;
 
   event.time = m_fEventTime;
   event.track = static_cast<uint8_t>(&track - m_Tracks.data());

@@ -32,8 +32,12 @@ void Midi::PreprocessingParse() {
   m_bPreprocessing = false;
 }
 
+float Midi::GetPrepNoteLength(int index) const {
+  return index >= 0 && index < m_nPrepNotes ? m_PrepNotes[index].m_fDuration : 0.0f;
+}
+
 void Midi::ClearPreprocessor() {
-  m_nPrepNotes = m_nTempoChanges = 0;
+  m_nPrepNotes = m_nTempoChanges = m_nPendingNotes = 0;
   m_PrepNotes.fill({});
   m_PrepTempos.fill({});
   m_PendingNotes.fill({});
@@ -51,11 +55,12 @@ void Midi::AddPrepEvent(const QueuedEvent& event) {
 
 // Notes are told apart by their number alone, whatever their channel or track.
 void Midi::StartNote(const QueuedEvent& noteOn) {
+  if (m_nPendingNotes == kMaxSoundingNotes) return;
   for (const PendingNote& pending : m_PendingNotes) {
     if (pending.sounding && pending.noteOn.data1 == noteOn.data1) return;
   }
-  const auto slot = std::ranges::find(m_PendingNotes, false, &PendingNote::sounding);
-  if (slot != m_PendingNotes.end()) *slot = {noteOn, true};
+  *std::ranges::find(m_PendingNotes, false, &PendingNote::sounding) = {noteOn, true};
+  ++m_nPendingNotes;
 }
 
 void Midi::EndNote(const QueuedEvent& noteOff) {
@@ -63,6 +68,7 @@ void Midi::EndNote(const QueuedEvent& noteOff) {
     if (!pending.sounding || pending.noteOn.data1 != noteOff.data1) continue;
     AddPrepNote(pending.noteOn, noteOff.time - pending.noteOn.time);
     pending.sounding = false;
+    --m_nPendingNotes;
   }
 }
 

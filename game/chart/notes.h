@@ -1,5 +1,5 @@
-// What the notes of a chart mean: a step of one foot in one direction, an arm gesture, or the end
-// of the routine.
+// What the notes of a chart mean: each number stands for a foot and a direction, for a gesture,
+// or for the finish.
 #pragma once
 
 #include <cstdint>

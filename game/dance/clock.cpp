@@ -15,6 +15,9 @@ constexpr float kB = 0.004f;
 // The pulse dies away in the first quarter of a beat and swells in its last hundredth.
 constexpr float kPulseDecayEnd = 0.25f;
 constexpr float kPulseAttackStart = 0.99f;
+// Radians to the beat, so that each takes a quarter turn of its cosine.
+constexpr float kPulseDecayRate = 2.0f * qorMath::kPi;
+constexpr float kPulseAttackRate = 50.0f * qorMath::kPi;
 
 }  // namespace
 
@@ -57,9 +60,9 @@ bool DanceManager::TakeTempoChange() {
 
 void DanceManager::UpdateHUDPulse(bool active) {
   if (active && m_fBeatPhase < kPulseDecayEnd) {
-    m_fHudPulse = std::cos(2.0f * qorMath::kPi * m_fBeatPhase);
+    m_fHudPulse = std::cos(kPulseDecayRate * m_fBeatPhase);
   } else if (active && m_fBeatPhase > kPulseAttackStart) {
-    m_fHudPulse = std::cos(50.0f * qorMath::kPi * (m_fBeatPhase - 1.0f));
+    m_fHudPulse = std::cos(kPulseAttackRate * (m_fBeatPhase - 1.0f));
   } else {
     m_fHudPulse = 0.0f;
   }

@@ -2,6 +2,7 @@
 #include "game/dance/dance_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/debug/assert.h"
 #include "engine/particles/simple_emitter.h"
@@ -22,6 +23,8 @@ constexpr int kFirstCutAwayAfter = 10;
 constexpr int kMinCutAwayGap = 5;
 constexpr int kCutAwayGapSpread = 10;
 
+constexpr float kEndlessTrack = 1e7f;
+
 constexpr float kMinTagTime = -1.0f;
 constexpr float kMaxTagTime = 10.0f;
 
@@ -32,6 +35,7 @@ void DanceManager::Init() {
   for (GLMRDance*& chart : m_Dance) chart = new GLMRDance;
   m_pFlairManager = new FlairEmmiterManager(m_Dance);
   m_SEMan = new SpecialEffectsManager;
+  InitWaveData();
   for (auto& scores : m_ScoreManager) scores.SetEffectsManager(m_SEMan);
   for (GestureRecogniser& recogniser : m_Recogniser) recogniser.Create(&ms_GestureDatabase);
 }
@@ -57,7 +61,10 @@ void DanceManager::Enter() {
   m_bShowTags = false;
   m_fTagAlpha = 0.0f;
   qorSimpleEmitter::SetSpawnModifier(1.0f);
-  for (Players player : ActivePlayers()) m_Recogniser[player].SetPad(m_Pads[player]);
+  for (Players player : ActivePlayers()) {
+    m_Dance[player]->Init();
+    m_Recogniser[player].SetPad(m_Pads[player]);
+  }
 
   ParseSongData();
   CrowdManager::muteCrowd(false);
@@ -69,6 +76,7 @@ void DanceManager::Enter() {
 
 void DanceManager::Reset() {
   if (!IsComplete()) return;
+  InitWaveData();
   CrowdManager::endDance();
   KillAllEmitters();
   m_SEMan->KillAll();
@@ -86,6 +94,8 @@ void DanceManager::RewindState() {
   m_fGestureMeter = {};
   m_fGestureGrace = {};
   m_bGestureActive = {};
+  m_trackEndTime = kEndlessTrack;
+  m_bCutAwayPending = false;
   m_iCutAwayThreshold = kFirstCutAwayAfter;
   m_bFinished = false;
   gStepUpdated = false;
@@ -106,7 +116,8 @@ void DanceManager::ResetScoreManager(int player) {
   scores.SetPropPositions(m_ScoreLayout[player].props);
   scores.SetScorePos(m_ScoreLayout[player].score);
   scores.SetupBSplines(player);
-  scores.Init();
+  const GLMRDance& chart = *m_Dance[player];
+  scores.Init(chart.m_nNotes, chart.m_nFlairs, chart.m_nLinks);
 }
 
 void DanceManager::Update() {
@@ -153,8 +164,9 @@ void DanceManager::UpdateCutAways() {
   if (!GameVideo::AddJudgeCutAway()) {
     m_iCutAwayThreshold = scores.m_nJudged + kMinCutAwayGap + OSRand() % kCutAwayGapSpread;
   } else if (NumPlayers() == 1 && scores.m_nJudged > m_iCutAwayThreshold) {
-    GameVideo::ErrorInsert(scores.GetLastSampleScore());
+    m_bCutAwayPending = true;
   }
+  if (std::exchange(m_bCutAwayPending, false)) GameVideo::ErrorInsert(scores.GetLastSampleScore());
 }
 
 void DanceManager::PayOutStars() {

@@ -1,7 +1,7 @@
 // Runs one dance for one or two players: it keeps a clock in step with the dance video, judges the
 // controllers against the charts, and draws it all. It lives and dies with the dance's heap.
 //
-// In order: Init, the setters, Enter, Update and Render each frame until m_bFinished, Exit.
+// Call Init, the setters and Enter; Update and Render until m_bFinished is set; then Exit.
 #pragma once
 
 #include <array>
@@ -97,6 +97,7 @@ class DanceManager : public DanceLayout, public DanceTextures {
   float m_fLastClock = 0.0f;
   float m_fStepStartTime = 0.0f;
   static inline float m_stepSequenceStart = 0.0f;  // When the beat dots appear, in video time.
+  static inline float m_trackEndTime = 0.0f;  // Out of reach: it is the video that ends a dance.
   PerPlayer<qorIO::Pad*> m_Pads = {};
 
  private:
@@ -145,6 +146,9 @@ class DanceManager : public DanceLayout, public DanceTextures {
   void DrawBeatDots() const;
   void DrawFootDocks(Players player) const;
   void DrawPlayerTags();
+  // Hooks for a tie between linked steps, and for the lanes' curves. Neither is shown.
+  void DrawLink(bool) const {}
+  void DrawDebugSplines() const {}
 
   // game/display/steps.cpp
   void PlaceOnLane(const Note& note, Players player) const;
@@ -194,6 +198,7 @@ class DanceManager : public DanceLayout, public DanceTextures {
   PerPlayer<float> m_fGestureGrace = {};
   PerPlayer<bool> m_bGestureActive = {};
 
+  bool m_bCutAwayPending = false;
   int m_iCutAwayThreshold = 0;  // Judged steps, after which the next cut-away is due.
 
   float m_fTagTime = 0.0f;

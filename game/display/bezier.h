@@ -1,7 +1,12 @@
 // A cubic Bezier curve: the shape of a lane, or of a star's flight.
 #pragma once
 
+#include <array>
+
 #include "engine/math/math.h"
+
+// In the order in which Create takes them.
+using CurvePoints = std::array<qorMath::vector3, 4>;
 
 class BezierMath {
  public:

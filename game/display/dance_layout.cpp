@@ -18,10 +18,12 @@ void ReadEmitters(LayoutScript& script, HeldStarEmitters& emitters) {
                          "EmitterDirectionRight"})) {
     return;
   }
-  emitters.direction[kLeftSide] = script.GetPair("EmitterDirectionLeft");
-  emitters.direction[kRightSide] = script.GetPair("EmitterDirectionRight");
-  script.ReadPoint("LeftHeldStarEmitterX", "LeftHeldStarEmitterY", emitters.position[kLeftSide]);
-  script.ReadPoint("RightHeldStarEmitterX", "RightHeldStarEmitterY", emitters.position[kRightSide]);
+  emitters.m_emitterDirectionLeft = script.GetPair("EmitterDirectionLeft");
+  emitters.m_emitterDirectionRight = script.GetPair("EmitterDirectionRight");
+  script.ReadField("LeftHeldStarEmitterX", emitters.m_leftHeldStarEmitterX, gScreenScaleX);
+  script.ReadField("LeftHeldStarEmitterY", emitters.m_leftHeldStarEmitterY, gScreenScaleY);
+  script.ReadField("RightHeldStarEmitterX", emitters.m_rightHeldStarEmitterX, gScreenScaleX);
+  script.ReadField("RightHeldStarEmitterY", emitters.m_rightHeldStarEmitterY, gScreenScaleY);
 }
 
 void ReadProps(LayoutScript& script, PropPositions& props, qorMath::vector3& tag) {
@@ -29,28 +31,32 @@ void ReadProps(LayoutScript& script, PropPositions& props, qorMath::vector3& tag
                          "PropAlphaDecayRate", "PropMoveSpeed"})) {
     return;
   }
-  script.ReadField("PropLeftFootXPos", props.x[kLeftSide], gScreenScaleX);
-  script.ReadField("PropRightFootXPos", props.x[kRightSide], gScreenScaleX);
-  script.ReadField("PropFootYPos", props.y, gScreenScaleY);
-  script.ReadField("PropDecayRate", props.life);
-  script.ReadField("PropAlphaDecayRate", props.alphaDecay);
-  script.ReadField("PropMoveSpeed", props.rise, gScreenScaleY);
-  script.ReadPoint("LeftSideHoldTextX", "LeftSideHoldTextY", props.holdText[kLeftSide]);
-  script.ReadPoint("RightSideHoldTextX", "RightSideHoldTextY", props.holdText[kRightSide]);
+  script.ReadField("PropLeftFootXPos", props.m_propPositionsLFootX, gScreenScaleX);
+  script.ReadField("PropRightFootXPos", props.m_propPositionsRFootX, gScreenScaleX);
+  script.ReadField("PropFootYPos", props.m_propPositionsY, gScreenScaleY);
+  script.ReadField("PropDecayRate", props.m_propDecayRate);
+  script.ReadField("PropAlphaDecayRate", props.m_propAlphaDecayRate);
+  script.ReadField("PropMoveSpeed", props.m_propMoveSpeed, gScreenScaleY);
+  script.ReadField("LeftSideHoldTextX", props.m_LeftSideHoldTextX, gScreenScaleX);
+  script.ReadField("LeftSideHoldTextY", props.m_LeftSideHoldTextY, gScreenScaleY);
+  script.ReadField("RightSideHoldTextX", props.m_RightSideHoldTextX, gScreenScaleX);
+  script.ReadField("RightSideHoldTextY", props.m_RightSideHoldTextY, gScreenScaleY);
   script.ReadPoint("TagPosX", "TagPosY", tag);
 }
 
 void ReadScore(LayoutScript& script, ScorePositions& positions) {
   if (!script.HasFields({"ScorePosX", "ScorePosY", "ComboScorePosX", "ComboScorePosY"})) return;
-  script.ReadPoint("ScorePosX", "ScorePosY", positions.score);
-  script.ReadPoint("ComboScorePosX", "ComboScorePosY", positions.comboScore);
+  script.ReadField("ScorePosX", positions.m_scorePosX, gScreenScaleX);
+  script.ReadField("ScorePosY", positions.m_scorePosY, gScreenScaleY);
+  script.ReadField("ComboScorePosX", positions.m_comboScorePosX, gScreenScaleX);
+  script.ReadField("ComboScorePosY", positions.m_comboScorePosY, gScreenScaleY);
 
   if (!script.PushTableField("comboStarPositions")) return;
   for (int star = 0; star < kMaxComboMultiplier; ++star) {
     char key[16];
     FormatText(key, "Star_%i", star);
     if (!script.PushTableField(key)) continue;
-    script.ReadPoint("x", "y", positions.comboStars[star]);
+    script.ReadPoint("x", "y", positions.m_ComboStarPositions[star]);
     script.Pop();
   }
   script.Pop();
@@ -88,11 +94,23 @@ void DanceLayout::SetupBSplines() {
     PerFoot<qorMath::vector3>& masks = gTrackMaskPos[player];
     script.ReadPoint("LeftPointTrackMaskX", "LeftPointTrackMaskY", masks[kLeftFoot]);
     script.ReadPoint("RightPointTrackMaskX", "RightPointTrackMaskY", masks[kRightFoot]);
-    m_bzPlayerTrackCurve[player][kRightFoot] = script.GetCurve("RightPoint");
-    m_bzPlayerTrackCurve[player][kLeftFoot] = script.GetCurve("LeftPoint");
-    m_bzPlayerExitCurve[player][kRightFoot] = script.GetCurve("RightExitPoint");
-    m_bzPlayerExitCurve[player][kLeftFoot] = script.GetCurve("LeftExitPoint");
+    for (Foot foot : {kRightFoot, kLeftFoot}) {
+      const bool right = foot == kRightFoot;
+      m_bzPlayerTrackCurve[player][foot] =
+          script.ReadCurve(right ? "RightPoint" : "LeftPoint", m_vbzPoints[player][foot]);
+      m_bzPlayerExitCurve[player][foot] = script.ReadCurve(
+          right ? "RightExitPoint" : "LeftExitPoint", m_vbzExitPoints[player][foot]);
+    }
   });
+}
+
+void DanceLayout::InitWaveData() {
+  gHandOffsetX = {0.04f,  0.03f,  -0.08f, 0.08f, 0.04f,  0.04f,  0.04f,
+                  -0.04f, -0.03f, -0.08f, 0.08f, -0.04f, -0.04f, -0.04f};
+  gHandOffsetY = {-0.05f, 0.07f, -0.02f, 0.04f,  0.02f,  -0.05f, 0.02f,
+                  -0.05f, 0.07f, 0.04f,  -0.02f, -0.05f, 0.02f,  0.02f};
+  gHandAngle = {0, 3.1416f, 4.7473f, 1.6057f, 0, 0, 0, 0, 3.1416f, 4.6775f, 1.5359f, 0, 0, 0};
+  gHandAction = {0, 0, 0, 0, 3, 0, 2, 0, 0, 0, 0, 0, 3, 2};
 }
 
 }  // namespace GLMRGame

@@ -30,25 +30,24 @@ inline float gPlayerTagDisplayTime = 0.0f;
 
 // Poses for hands that would hint at a gesture. The cues show a whole silhouette instead.
 inline constexpr int kNumHandHints = 14;
-inline constexpr float gHandOffsetX[kNumHandHints] = {0.04f, 0.03f,  -0.08f, 0.08f,  0.04f,
-                                                      0.04f, 0.04f,  -0.04f, -0.03f, -0.08f,
-                                                      0.08f, -0.04f, -0.04f, -0.04f};
-inline constexpr float gHandOffsetY[kNumHandHints] = {-0.05f, 0.07f,  -0.02f, 0.04f, 0.02f,
-                                                      -0.05f, 0.02f,  -0.05f, 0.07f, 0.04f,
-                                                      -0.02f, -0.05f, 0.02f,  0.02f};
-inline constexpr float gHandAngle[kNumHandHints] = {0, 3.1416f, 4.7473f, 1.6057f, 0, 0, 0,
-                                                    0, 3.1416f, 4.6775f, 1.5359f, 0, 0, 0};
-inline constexpr int gHandAction[kNumHandHints] = {0, 0, 0, 0, 3, 0, 2, 0, 0, 0, 0, 0, 3, 2};
+inline std::array<float, kNumHandHints> gHandOffsetX;
+inline std::array<float, kNumHandHints> gHandOffsetY;
+inline std::array<float, kNumHandHints> gHandAngle;  // Radians.
+inline std::array<int, kNumHandHints> gHandAction;
 
 struct DanceLayout {
   static void SetupScorePositions();
   static void SetupTrackPositions();
   static void SetupBSplines();
+  static void InitWaveData();
 
   // A step comes down its track curve from the end and is due at the start, where the dock is.
   // Left alone, it then runs along the exit curve in the same way.
   static inline PerPlayer<PerFoot<BezierMath>> m_bzPlayerTrackCurve;
   static inline PerPlayer<PerFoot<BezierMath>> m_bzPlayerExitCurve;
+  // What the script gave for each of them.
+  static inline PerPlayer<PerFoot<CurvePoints>> m_vbzPoints;
+  static inline PerPlayer<PerFoot<CurvePoints>> m_vbzExitPoints;
   static inline PerPlayer<GLMRScoreManager::ScoreLayout> m_ScoreLayout;
 };
 

@@ -50,10 +50,13 @@ void FlashingStars::PreLoad() {
 void FlashingStars::SetupBSplines() {
   LayoutScript script("OSD/scripts/HeldStarSplines.lua");
   script.ForEachPlayer("PlayerHeldStarSplines", [&](int player) {
-    m_bzALLSuccessTrackCurve[player] = {script.GetCurve("LeftPoint"),
-                                        script.GetCurve("RightPoint")};
-    m_bzALLFailCurve[player] = {script.GetCurve("LeftExitPoint"),
-                                script.GetCurve("RightExitPoint")};
+    for (Side side : {kLeftSide, kRightSide}) {
+      const bool right = side == kRightSide;
+      m_bzALLSuccessTrackCurve[player][side] =
+          script.ReadCurve(right ? "RightPoint" : "LeftPoint", m_vbzPoints[player][side]);
+      m_bzALLFailCurve[player][side] = script.ReadCurve(right ? "RightExitPoint" : "LeftExitPoint",
+                                                        m_vbzExitPoints[player][side]);
+    }
   });
 }
 

@@ -80,6 +80,8 @@ class FlashingStars {
   static inline TextureHandle m_LargeStarTex = 0;
   static inline PerSide<BezierMath> m_bzALLSuccessTrackCurve[GLMRGame::MAX_PLAYERS];
   static inline PerSide<BezierMath> m_bzALLFailCurve[GLMRGame::MAX_PLAYERS];
+  static inline PerSide<CurvePoints> m_vbzPoints[GLMRGame::MAX_PLAYERS];
+  static inline PerSide<CurvePoints> m_vbzExitPoints[GLMRGame::MAX_PLAYERS];
 
   std::array<FlashingStar, kMaxStars> m_FlashingStars;
   PerSide<BezierMath> m_SuccessCurve;

@@ -46,15 +46,17 @@ qorMath::vector3 LayoutScript::GetPair(const char* key) {
   return pair;
 }
 
-BezierMath LayoutScript::GetCurve(const char* name) {
-  const auto point = [&](int number) {
+BezierMath LayoutScript::ReadCurve(const char* name, CurvePoints& points) {
+  int number = 1;
+  for (qorMath::vector3& point : points) {
     char key[32];
-    FormatText(key, "%s%i", name, number);
+    FormatText(key, "%s%i", name, number++);
+    if (!FieldExists(key)) continue;
     const qorMath::vector3 pixels = GetPair(key);
-    return qorMath::vector3(pixels.x / gScreenScaleX, pixels.y / gScreenScaleY);
-  };
+    point = {pixels.x / gScreenScaleX, pixels.y / gScreenScaleY};
+  }
   BezierMath curve;
-  curve.Create(point(1), point(2), point(3), point(4));
+  curve.Create(points[0], points[1], points[2], points[3]);
   return curve;
 }
 

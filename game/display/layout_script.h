@@ -45,8 +45,8 @@ class LayoutScript : public LuaWrapper {
   void ReadPoint(const char* xKey, const char* yKey, qorMath::vector3& point);
   // An array {x, y}, as it stands.
   qorMath::vector3 GetPair(const char* key);
-  // From the pairs <name>1 to <name>4: the start, its control point, the end, its control point.
-  BezierMath GetCurve(const char* name);
+  // Reads the pairs <name>1 to <name>4 into `points`, and gives their curve.
+  BezierMath ReadCurve(const char* name, CurvePoints& points);
 
  private:
   const char* m_filename;

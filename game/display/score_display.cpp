@@ -81,7 +81,7 @@ void ScoreDisplay::KillAllEmitters() {
 void ScoreDisplay::AddProp(unsigned hitType, PropType type) {
   const Side side = SideOf(hitType);
   const PropPositions& layout = m_Layout.props;
-  m_HitProps[side] = {{layout.x[side], layout.y}, layout.life, kHitPropAlpha, type};
+  m_HitProps[side] = {layout.Sign(side), layout.m_propDecayRate, kHitPropAlpha, type};
 }
 
 void ScoreDisplay::AddHeldScore(unsigned hitType, float points, int stepId) {
@@ -89,8 +89,8 @@ void ScoreDisplay::AddHeldScore(unsigned hitType, float points, int stepId) {
   HeldEmitters& sparks = m_HeldEmitters[side];
   if (!sparks.started) {
     sparks.started = true;
-    sparks.emitters.Start("HoldParticles", m_Layout.emitters.position[side],
-                          m_Layout.emitters.direction[side]);
+    sparks.emitters.Start("HoldParticles", m_Layout.emitters.Position(side),
+                          m_Layout.emitters.Direction(side));
     if (stepId > FlashingStars::kNoStep) m_Stars.AddReceiverToStar(stepId, sparks.emitters);
   }
 
@@ -104,7 +104,7 @@ void ScoreDisplay::ShowComboRise(int multiplier) {
   m_iShownMultiplier = multiplier;
   if (!m_pEffects) return;
   m_pEffects->AddSPEffect(
-      {.position = m_Layout.score.comboStars[multiplier - 1], .flags = kLayerComboBurst});
+      {.position = m_Layout.score.m_ComboStarPositions[multiplier - 1], .flags = kLayerComboBurst});
 }
 
 void ScoreDisplay::RollScore(int score) {
@@ -128,7 +128,7 @@ void ScoreDisplay::UpdateProps(int& score) {
   m_Stars.UpdateFlashingStars(score, m_pEffects);
   for (HitProp& prop : m_HitProps) {
     prop.life -= kPropFrameTime;
-    prop.position.y -= m_Layout.props.rise;
+    prop.position.y -= m_Layout.props.m_propMoveSpeed;
   }
   for (HeldScoreProp& held : m_HeldProps) held.alpha = std::max(held.alpha, 0.0f) - kPropFrameTime;
 }
@@ -140,7 +140,7 @@ void ScoreDisplay::Draw(float yOffset) {
 }
 
 void ScoreDisplay::DrawScore(float yOffset) const {
-  const qorMath::vector3 centre = Lowered(m_Layout.score.score, yOffset);
+  const qorMath::vector3 centre(m_Layout.score.m_scorePosX, m_Layout.score.m_scorePosY + yOffset);
   DrawCentred(m_ScoreBarTex, centre);
 
   char digits[16];
@@ -158,7 +158,7 @@ void ScoreDisplay::DrawScore(float yOffset) const {
 void ScoreDisplay::DrawComboStars(float yOffset) const {
   const auto drawUpTo = [&](int multiplier, TextureHandle texture) {
     for (int star = 1; star < multiplier; ++star) {
-      DrawCentred(texture, Lowered(m_Layout.score.comboStars[star], yOffset));
+      DrawCentred(texture, Lowered(m_Layout.score.m_ComboStarPositions[star], yOffset));
     }
   };
   drawUpTo(kMaxComboMultiplier, m_ComboHudStarTex[0]);
@@ -169,7 +169,7 @@ void ScoreDisplay::DrawComboStars(float yOffset) const {
 void ScoreDisplay::DrawProps() {
   for (HitProp& prop : m_HitProps) {
     if (prop.life <= 0.0f) continue;
-    prop.alpha -= m_Layout.props.alphaDecay;
+    prop.alpha -= m_Layout.props.m_propAlphaDecayRate;
     const ScopedColor color(WithAlpha(kOpaqueWhite, prop.alpha));
     DrawCentred(m_PropTextures[prop.type], prop.position);
   }
@@ -205,7 +205,7 @@ void ScoreDisplay::PrintHeldScore(Side side, float alpha) const {
   }
 
   const QorFont::Font font(kHeldTextSize, WithAlpha(kHeldTextColor, alpha));
-  const qorMath::vector3& at = m_Layout.props.holdText[side];
+  const qorMath::vector3 at = m_Layout.props.HoldText(side);
   const float x = side == kLeftSide ? at.x - QorFont::GetStringWidth(font, text) : at.x;
   QorFont::PrintText(x, at.y, 0.0f, kTextBox.w, kTextBox.h, text, font, QorFont::kAlignLeft);
 }

@@ -173,14 +173,19 @@ void Effect::StartBurst(KeptEmitter& burst, const char* name) const {
   if (!burst.WasStarted()) burst.Start(name, m_request.position);
 }
 
+void Effect::Hide() {
+  m_bActive = false;
+  for (KeptEmitter* burst : {&m_WhiteBurst, &m_GoldBurst, &m_ScoreBurst}) burst->SetVisible(false);
+}
+
 void Effect::Stop() {
   m_bActive = false;
   for (KeptEmitter* burst : {&m_WhiteBurst, &m_GoldBurst, &m_ScoreBurst}) burst->Stop();
 }
 
 void Effect::Kill() {
-  m_bActive = false;
-  for (KeptEmitter* burst : {&m_WhiteBurst, &m_GoldBurst, &m_ScoreBurst}) burst->Kill();
+  Hide();
+  Stop();
 }
 
 void Effect::Reset() {

@@ -44,7 +44,8 @@ class Effect {
   void Draw();
   bool IsActive() const { return m_bActive; }
 
-  // Each ends the effect. After Stop its particles play out, after Kill unseen.
+  // Each ends the effect. Hide hides its particles, Stop lets them play out, and Kill does both.
+  void Hide();
   void Stop();
   void Kill();
   void Reset();

@@ -16,6 +16,11 @@ TextureHandle LoadTextureNamed(const char* format, ...) {
   return TextureManager::LoadTexture(name);
 }
 
+void ConvertTexutreWidthToHomo(int width, int height, float* outWidth, float* outHeight) {
+  if (outWidth) *outWidth = PixelsToScreenX(static_cast<float>(width));
+  if (outHeight) *outHeight = PixelsToScreenY(static_cast<float>(height));
+}
+
 void DrawCentred(TextureHandle texture, const qorMath::vector3& centre, float scale, float growth,
                  Mirror mirror) {
   const ScreenSize natural = TextureScreenSize(texture);

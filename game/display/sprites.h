@@ -1,12 +1,22 @@
 // Loading and drawing the dance display's pictures.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/gfx/drawing.h"
 #include "engine/math/math.h"
 
 namespace GLMRGame {
 
 [[gnu::format(printf, 1, 2)]] TextureHandle LoadTextureNamed(const char* format, ...);
+
+// From texels to screen units. Either pointer may be null.
+void ConvertTexutreWidthToHomo(int width, int height, float* outWidth, float* outHeight);
+
+// Mind the order of the limits.
+constexpr float myClamp(float value, float upper, float lower) {
+  return std::max(std::min(value, upper), lower);
+}
 
 struct Mirror {
   bool x = false;

@@ -62,8 +62,8 @@ void DanceManager::GetSizePosOnSpline(qorMath::vector3& pos, qorMath::vector3& s
     pos = m_bzPlayerExitCurve[player][foot].GetPosition(std::max(t + 1.0f, 0.0f));
     size = kFullSize;
   }
-  pos.x = std::clamp(pos.x, kMinPosition, kMaxPosition);
-  pos.y = std::clamp(pos.y, kMinPosition, kMaxPosition);
+  pos.x = myClamp(pos.x, kMaxPosition, kMinPosition);
+  pos.y = myClamp(pos.y, kMaxPosition, kMinPosition);
 }
 
 void DanceManager::DrawNotes(Players player) {

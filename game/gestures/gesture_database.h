@@ -5,8 +5,7 @@
 #include <array>
 
 enum eGesture : int {
-  kGesture_None = -1,
-  kGesture_MashPotato = 0,
+  kGesture_MashPotato,
   kGesture_Twist,
   kGesture_MaracasLeft,
   kGesture_MaracasRight,

@@ -84,21 +84,23 @@ void ScoreManager::AddHit(unsigned hitType, float delta) {
   m_fAccuracyCredit += grade.credit;
   if (&grade == &kPerfect) ++m_nPerfectHits;
 
-  int points = grade.points * kPointScale * m_iComboMultiplier;
+  m_iLastPoints[side] = grade.points;
+  m_iLinkFactor[side] = m_iFlairFactor[side] = 1;
   if (hitType & kHitLinked) {
-    points *= kLinkFactor;
+    m_iLinkFactor[side] = kLinkFactor;
     ++m_nLinksHit;
     CrowdManager::playFlairCheer(offset);
   }
   if (hitType & kHitFlair) {
-    points *= kFlairFactor;
+    m_iFlairFactor[side] = kFlairFactor;
     ++m_nFlairsHit;
     CrowdManager::playFlairCheer(offset);
     DanceSound::play(DanceSound::UI_Flair);
   }
   ++m_nHits;
   CountJudged(hitType, true);
-  m_iScore += points;
+  const int points = m_iLastPoints[side] * m_iLinkFactor[side] * m_iFlairFactor[side];
+  m_iScore += points * kPointScale * m_iComboMultiplier;
 
   m_fComboSum += static_cast<float>(m_iComboMultiplier);
   IncrementComboHit();

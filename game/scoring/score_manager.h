@@ -25,6 +25,10 @@ struct Tally {
   using PerDirectionAndSide = std::array<PerSide<T>, GLMRGame::kNumDirections>;
 
   int m_iScore = 0;
+  // What each side's latest hit was made of.
+  PerSide<int> m_iLastPoints = {};
+  PerSide<int> m_iLinkFactor = {1, 1};
+  PerSide<int> m_iFlairFactor = {1, 1};
 
   int m_nHits = 0;
   int m_nJudged = 0;  // Steps hit or missed.
@@ -62,6 +66,8 @@ class ScoreManager : public Tally, public ScoreDisplay {
 
   ScoreManager() { Init(); }
   void Init();
+  // For a chart. No rule depends on how much there is in it.
+  void Init(int /*notes*/, int /*flairs*/, int /*links*/) { Init(); }
   void Update();
   // Counts the points that stars are still carrying to the score.
   void PayOutStars() { m_Stars.PayOutStars(m_iScore); }

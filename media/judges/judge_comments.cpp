@@ -26,7 +26,6 @@ constexpr unsigned kReactionEndFrames = 5;
 constexpr float kSwellSeconds = 0.25f;
 constexpr float kDuckSeconds = 0.5f;
 constexpr float kMoodPerRank = 0.111111f;
-constexpr float kHighestMood = 0.999f;
 
 unsigned FramesLeft(dvHandle clip) {
   return DanceVideo::GetTotalFrame(clip) - DanceVideo::GetCurrentFrame(clip);
@@ -114,7 +113,7 @@ void JudgeComments::CutToReaction() {
   DanceSound::fadeGlobalVolume(mFullVolume, kSwellSeconds);
 
   const float steps = static_cast<float>(turn.comment->rank) - 1;
-  const float mood = std::clamp(kMoodPerRank * steps, 0.0f, kHighestMood);
+  const float mood = std::clamp(kMoodPerRank * steps, 0.0f, CrowdManager::kHighestMood);
   if (playCrowdSounds) DanceSound::playParameter(DanceSound::Crowd_Critique, "CritiqueState", mood);
   CrowdManager::setBackgroundState(mood);
 

@@ -76,7 +76,7 @@ class JudgeComments {
   static bool IsReactionOver();
   static void NextComment();
 
-  static inline const Frontend::GameData* pGame = nullptr;
+  static inline const Frontend::GameData* pFE = nullptr;  // The frontend's records.
   static inline ReactionCatalogue reactionList;
   static inline int mCouple = 0;
   static inline int mDance = 0;

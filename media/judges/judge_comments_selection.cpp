@@ -19,6 +19,7 @@ constexpr float kWeightWhenPassedOver = 1.1f;
 constexpr int kDrawSteps = 100000;
 constexpr int kLowestIdleRank = 4;
 constexpr int kLowestGoodRank = 7;
+constexpr int kWidestWhim = 2;  // Ranks by which a couple may take a comment better or worse.
 constexpr float kShareOfVolumeUnderJudge = 0.4f;
 
 // From the table on top. False when it names no clip.
@@ -47,12 +48,12 @@ float DrawShare() {
 JudgeComments::Turn JudgeComments::judgeComments[kNumberOfJudges][kCommentsPerJudge];
 
 void JudgeComments::Initialise(const Frontend::GameData& game) {
-  pGame = &game;
+  pFE = &game;
   {
     LuaWrapper lua;
     IO::LoadLua(&lua, "judgeComments.lua");
     for (int judge = 0; judge < kNumberOfJudges; ++judge) {
-      LoadJudge(lua, NumberedKey("Judge", judge).text, judgeCommentLists[judge]);
+      LoadJudge(lua, kJudgeKeys[judge], judgeCommentLists[judge]);
     }
   }
   LuaWrapper lua;
@@ -85,7 +86,7 @@ void JudgeComments::CreateJudgingSequence(const unsigned* scores) {
   phaseOpen = true;
   currentJudge = currentJudgeComment = 0;
   endedComments = false;
-  if (QOR_ASSERT(pGame)) reactionList.Find(pGame->m_input, mCouple, mDance);
+  if (QOR_ASSERT(pFE)) reactionList.Find(pFE->m_input, mCouple, mDance);
 
   for (int judge = 0; judge < kNumberOfJudges; ++judge) {
     BuildCommentRefs(judgeCommentLists[judge], scores[judge], kAnyDance);
@@ -155,7 +156,8 @@ void JudgeComments::UpdateWeights(const CommentCollectionStruct& list) {
 
 ReactionClip* JudgeComments::SelectReaction(ReactionCollectionStruct& set, unsigned rank,
                                             bool exact) {
-  const int felt = static_cast<int>(rank) + (exact ? 0 : OSRand() % 5 - 2);
+  const int whim = exact ? 0 : OSRand() % (2 * kWidestWhim + 1) - kWidestWhim;
+  const int felt = static_cast<int>(rank) + whim;
   if (felt < kLowestIdleRank) return set.Choose(kBadMood);
   return set.Choose(felt < kLowestGoodRank ? kIdleMood : kGoodMood);
 }

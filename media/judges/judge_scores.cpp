@@ -30,11 +30,11 @@ constexpr float kClosingSeconds = 0.5f;
 constexpr float kClosedSeconds = 0.2f;
 constexpr float kMusicFadeSeconds = 1.0f;
 constexpr float kLowestMood = 0.05f;
-constexpr float kHighestMood = 0.999f;
 
 // The second judge keeps the couple waiting, unless the first mark was a middling one.
 float StingDelay(int judge, int firstMark) {
-  return judge == 1 && firstMark != 6 && firstMark != 7 ? kLongStingDelay : kStingDelay;
+  const bool middling = firstMark == 6 || firstMark == 7;
+  return judge == 1 && !middling ? kLongStingDelay : kStingDelay;
 }
 
 float SecondsLeft(dvHandle clip) {
@@ -119,7 +119,7 @@ void JudgeScores::UpdatePaddle() {
 
   const float mood = kLowestMood + static_cast<float>(reveal.markIndex) / kHighestMark;
   DanceSound::playParameter(DanceSound::Crowd_Score, "ScoreState", mood);
-  CrowdManager::setBackgroundState(std::clamp(mood, 0.0f, kHighestMood));
+  CrowdManager::setBackgroundState(std::clamp(mood, 0.0f, CrowdManager::kHighestMood));
   if (currentJudge == kLastJudge) mTotalVOChannel = Announce(mTotalVO);
 }
 

@@ -85,7 +85,7 @@ class JudgeScores {
   static dvHandle CoupleVideo();
 
   static inline bool initialised = false;
-  static inline const Frontend::GameData* pGame = nullptr;
+  static inline const Frontend::GameData* pFE = nullptr;  // The frontend's records.
   static inline SCORINGVIDEOSTRUCT scoreVideos[kNumberOfJudges] = {};
   static inline ReactionCatalogue reactionSets;
 

@@ -29,7 +29,7 @@ JudgeScores::Reveal JudgeScores::scoreSequence[kNumberOfJudges];
 
 void JudgeScores::Initialise(const Frontend::GameData& game) {
   if (std::exchange(initialised, true)) return;
-  pGame = &game;
+  pFE = &game;
   LoadPaddleClips();
   LuaWrapper lua;
   IO::LoadLua(&lua, kReactionScript);
@@ -40,7 +40,7 @@ void JudgeScores::LoadPaddleClips() {
   LuaWrapper lua;
   IO::LoadLua(&lua, "judgeScores.lua");
   for (int judge = 0; judge < kNumberOfJudges; ++judge) {
-    lua.PushGlobalTable(NumberedKey("Judge", judge).text);
+    lua.PushGlobalTable(kJudgeKeys[judge]);
     ReadPaths(lua, "StillScores", scoreVideos[judge].stillScores);
     ReadPaths(lua, "HoldUpScores", scoreVideos[judge].holdUpScores);
     lua.Pop();
@@ -51,7 +51,7 @@ void JudgeScores::CreateScoreSequence(unsigned m0, unsigned m1, unsigned m2, uns
   if (!initialised) return;
   int couple = 0;
   int song = 0;
-  reactionSets.Find(pGame->m_input, couple, song);
+  reactionSets.Find(pFE->m_input, couple, song);
   REACTIONSTRUCT& set = reactionSets.At(couple, song);
   set.StartSequence();
 
@@ -62,7 +62,7 @@ void JudgeScores::CreateScoreSequence(unsigned m0, unsigned m1, unsigned m2, uns
   for (int judge = 0; judge < kNumberOfJudges; ++judge) LoadReveal(judge, marks[judge]);
   IO::AllowLoad(false);
 
-  const std::span<ReactionClip> idleClips = set.moods[kIdleMood];
+  const std::span<ReactionClip> idleClips = set.Clips(kIdleMood);
   idleVideo = idleClips.empty() ? kNoVideo : DanceVideo::Load(idleClips[0].fileName, false);
   for (Reveal& reveal : scoreSequence) {
     reveal.reaction =

@@ -7,6 +7,8 @@
 #include "engine/util/text.h"
 
 inline constexpr int kNumberOfJudges = 3;
+// The judges' tables in the scripts of comments and of scores.
+inline constexpr const char* kJudgeKeys[kNumberOfJudges] = {"Judge0", "Judge1", "Judge2"};
 
 // "comment" and 7 make "comment7".
 struct NumberedKey {

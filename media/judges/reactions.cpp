@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kMoodKeys[kNumberOfMoods] = {"Good", "Idle", "Bad"};
+constexpr int kDrawSteps = 100;
 
 bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
@@ -17,19 +18,31 @@ void MakePath(std::span<char> path, const char* directory, const char* name) {
   FormatText(path, "video/d_react/%s%s", directory, name);
 }
 
-// The clips of the list `key` in the table on top.
-std::span<ReactionClip> ReadClips(LuaWrapper& lua, const char* key, const char* directory) {
-  if (!lua.PushTableField(key)) return {};
-  const int count = lua.TableSize();
-  auto* clips = new ReactionClip[count];
-  size_t found = 0;
-  for (int index = 1; clips && index <= count; ++index) {
+// Adds the clips that the table on top lists for a mood, and gives their number.
+int ReadMood(LuaWrapper& lua, eReactionMood mood, const char* directory,
+             ReactionCollectionStruct& set) {
+  if (!lua.PushTableField(kMoodKeys[mood])) return 0;
+  const int before = set.total;
+  for (int index = 1; index <= lua.TableSize(); ++index) {
     if (const char* name = lua.GetStringArrayField(index)) {
-      MakePath(clips[found++].fileName, directory, name);
+      MakePath(set.clips[set.total++].fileName, directory, name);
     }
   }
   lua.Pop();
-  return {clips, found};
+  return set.total - before;
+}
+
+void ReadClips(LuaWrapper& lua, ReactionCollectionStruct& set) {
+  int room = 0;
+  for (const char* key : kMoodKeys) room += std::max(lua.GetSizeOfTableField(key), 0);
+  set.clips = new ReactionClip[room];
+  if (!set.clips) return;
+
+  char directory[kClipPathSize];
+  CopyText(directory, lua.GetStringField("directory"));
+  set.numberGood = ReadMood(lua, kGoodMood, directory, set);
+  set.numberIdle = ReadMood(lua, kIdleMood, directory, set);
+  set.numberBad = ReadMood(lua, kBadMood, directory, set);
 }
 
 }  // namespace
@@ -45,22 +58,26 @@ void ReactionClip::UnLoad() {
   handle = kNoVideo;
 }
 
+std::span<ReactionClip> ReactionCollectionStruct::Clips(eReactionMood mood) const {
+  const std::span all(clips, total);
+  if (mood == kGoodMood) return all.first(numberGood);
+  return mood == kIdleMood ? all.subspan(numberGood, numberIdle) : all.last(numberBad);
+}
+
 void ReactionCollectionStruct::StartSequence() {
-  for (const std::span<ReactionClip> clips : moods) {
-    for (ReactionClip& clip : clips) {
-      clip.used = clip.loadCount = 0;
-      clip.handle = kNoVideo;
-    }
+  for (ReactionClip& clip : std::span(clips, total)) {
+    clip.used = clip.loadCount = 0;
+    clip.handle = kNoVideo;
   }
 }
 
 ReactionClip* ReactionCollectionStruct::Choose(eReactionMood mood) {
-  const std::span<ReactionClip> clips = moods[mood];
-  if (clips.empty()) return nullptr;
-  const size_t start = clips.size() * (OSRand() % 100) / 100;
+  const std::span<ReactionClip> choice = Clips(mood);
+  if (choice.empty()) return nullptr;
+  const size_t start = choice.size() * (OSRand() % kDrawSteps) / kDrawSteps;
   size_t step = 0;
-  while (step < clips.size() && clips[(start + step) % clips.size()].used) ++step;
-  ReactionClip& clip = clips[(start + step) % clips.size()];
+  while (step < choice.size() && choice[(start + step) % choice.size()].used) ++step;
+  ReactionClip& clip = choice[(start + step) % choice.size()];
   clip.used = 1;
   return &clip;
 }
@@ -82,6 +99,7 @@ void ReactionCatalogue::LoadAllReactions(LuaWrapper& lua, const Frontend::FEData
 
 void ReactionCatalogue::LoadReactions(LuaWrapper& lua, const char* male, const char* female,
                                       const char* dance, ReactionCollectionStruct& set) {
+  set = {};
   // Named even when it stays empty, so that the dance does not get another song's clips.
   FormatText(set.couple, "%s%s", male, female);
   CopyText(set.male, male);
@@ -90,11 +108,7 @@ void ReactionCatalogue::LoadReactions(LuaWrapper& lua, const char* male, const c
   if (!QOR_ASSERT_TEXT(lua.GlobalExists(dance), "lua->GlobalExists(dance)")) return;
 
   lua.PushGlobalTable(dance);
-  char directory[kClipPathSize];
-  CopyText(directory, lua.GetStringField("directory"));
-  for (int mood = 0; mood < kNumberOfMoods; ++mood) {
-    set.moods[mood] = ReadClips(lua, kMoodKeys[mood], directory);
-  }
+  ReadClips(lua, set);
   if (const char* name = lua.GetStringField("Success")) MakePath(set.success, "", name);
   if (const char* name = lua.GetStringField("Failure")) MakePath(set.failure, "", name);
   lua.Pop();

@@ -29,6 +29,7 @@ enum eReactionMood : int { kGoodMood, kIdleMood, kBadMood, kNumberOfMoods };
 struct ReactionCollectionStruct {
   static constexpr int kCodeSize = Frontend::SongData::kCodeSize;
 
+  std::span<ReactionClip> Clips(eReactionMood mood) const;
   // Makes every clip unused and not loaded.
   void StartSequence();
   // A random clip, if possible one that is not used yet. Null when the mood has none.
@@ -38,7 +39,11 @@ struct ReactionCollectionStruct {
   char male[kCodeSize] = {};
   char female[kCodeSize] = {};
   char song[kCodeSize] = {};
-  std::span<ReactionClip> moods[kNumberOfMoods];
+  int total = 0;
+  int numberGood = 0;
+  int numberIdle = 0;
+  int numberBad = 0;
+  ReactionClip* clips = nullptr;  // One block, in the order of the moods.
   // The script names these two, but no screen shows them.
   char success[kClipPathSize] = {};
   char failure[kClipPathSize] = {};

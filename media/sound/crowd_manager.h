@@ -5,6 +5,9 @@
 
 class CrowdManager {
  public:
+  // The judges never drive it quite to the end.
+  static constexpr float kHighestMood = 0.999f;
+
   // An ambience that already runs keeps its mood.
   static FMOD::Event* startBackgroundSound(float state);
   static void stopBackgroundSound();

@@ -57,7 +57,10 @@ class DanceSound {
 
   // The announcer's call for a total of the three marks; kNoSound unless it is 3 to 30.
   static constexpr eDanceSounds totalCall(unsigned total) {
-    return total >= 3 && total <= 30 ? eDanceSounds(VO_Score_03 + total - 3) : kNoSound;
+    constexpr unsigned kLowest = 3;
+    constexpr unsigned kHighest = 30;
+    if (total < kLowest || total > kHighest) return kNoSound;
+    return eDanceSounds(VO_Score_03 + total - kLowest);
   }
 
   static bool init(unsigned long memory);

@@ -17,6 +17,8 @@ class DanceVideo {
  public:
   // What every caller gives a video that has a heap of its own.
   static constexpr unsigned kOwnHeapSize = 0x200000;
+  // The key frame at or before this one is a video's first frame.
+  static constexpr unsigned kOpeningFrame = 2;
   // Further results of LoadToMem.
   static constexpr dvHandle kNoRoomForImage = -2;
   static constexpr dvHandle kImageNotOpened = -3;
@@ -74,7 +76,7 @@ class DanceVideo {
   static void setGlobalVolume(float volume);
   static float getGlobalVolume();
 
-  // Hooks for a platform with a decode thread or a texture queue. This one has neither.
+  // Empty hooks: here pictures are decoded, and reach their textures, within the update.
   static void ClaimTextureSlot(dvHandle) {}
   static void ReleaseTextureSlot(dvHandle) {}
   static void WaitForDecodeThread() {}

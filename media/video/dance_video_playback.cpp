@@ -156,7 +156,7 @@ void DanceVideo::JumpToFrameDeferred(dvHandle handle, unsigned frame, bool keyFr
 void DanceVideo::SetToBeginningFrame(dvHandle handle) {
   const Slot* video = Find(handle);
   if (!video) return;
-  JumpToFrame(handle, 2, true);
+  JumpToFrame(handle, kOpeningFrame, true);
   QOR_ASSERT_TEXT(video->bink->FrameNum == 1, "BinkHandleSet[dvHandle].bink->FrameNum==1");
 }
 

@@ -4,12 +4,12 @@
 #include "engine/time/timer.h"
 #include "media/sound/dance_sound.h"
 
-void DemoVideo::Initialise() {
+void DemoVideo::Initialise(const Frontend::GameData& game) {
   Reset();
   char name[64] = "video/misc/attract.bik";
   DanceVideo::VideoPlatformCheck(name);
   m_demoDVHandle = DanceVideo::LoadInOwnHeap(name, DanceVideo::kOwnHeapSize, qorMem::MEM2);
-  m_pPad = qorIO::PadManager::GetPad(0);
+  m_pFE = &game;
 }
 
 void DemoVideo::Reset() {
@@ -38,11 +38,12 @@ void DemoVideo::Render() {
 }
 
 bool DemoVideo::CheckForInput() {
-  if (!m_pPad) return false;
-  const bool moved = m_pPad->GetPointerX() != m_pointerX || m_pPad->GetPointerY() != m_pointerY;
-  m_pointerX = m_pPad->GetPointerX();
-  m_pointerY = m_pPad->GetPointerY();
-  return moved || m_pPad->IsAnyButtonPressed();
+  if (!m_pFE) return false;
+  const qorIO::Pad* pad = qorIO::PadManager::GetPad(0);
+  const bool moved = pad->GetPointerX() != m_pointerX || pad->GetPointerY() != m_pointerY;
+  m_pointerX = pad->GetPointerX();
+  m_pointerY = pad->GetPointerY();
+  return moved || pad->IsAnyButtonPressed();
 }
 
 void DemoVideo::RestartCount() {

@@ -3,14 +3,14 @@
 
 #include "media/video/dance_video.h"
 
-namespace qorIO {
-class Pad;
+namespace Frontend {
+struct GameData;
 }
 
 class DemoVideo {
  public:
   // Loads the video for the whole run.
-  static void Initialise();
+  static void Initialise(const Frontend::GameData& game);
   static void Reset();
   static void Update();
   static void Render();
@@ -31,5 +31,5 @@ class DemoVideo {
   static inline float m_playDemoTime = kIdleSeconds;
   static inline float m_pointerX = 0;
   static inline float m_pointerY = 0;
-  static inline const qorIO::Pad* m_pPad = nullptr;  // Player 1's.
+  static inline const Frontend::GameData* m_pFE = nullptr;  // No input counts before it is set.
 };

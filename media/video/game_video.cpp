@@ -12,8 +12,7 @@ namespace {
 // Training times become frames at this rate, whatever the video's own.
 constexpr float kTrainingFrameRate = 30.0f;
 constexpr float kFurthestFrame = 1e9f;
-// The key frame at or before this one is a video's first frame.
-constexpr unsigned kOpeningFrame = 2;
+constexpr unsigned kOpeningFrame = DanceVideo::kOpeningFrame;
 constexpr unsigned kIntroEndFrame = 100;
 constexpr unsigned kIntroOvershootFrame = 102;
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr uint32_t kBlack = 0x000000FF;
 constexpr GXBlendMode kReplace;
-constexpr GXBlendMode kAlphaBlend = {GXBlendFactor::kSrcAlpha, GXBlendFactor::kInvSrcAlpha};
 
 SDL_Color ToSdl(uint32_t color) {
   const auto byte = [color](int shift) { return static_cast<Uint8>(color >> shift); };
@@ -133,7 +132,7 @@ void Renderer::DrawQuads(const Frame& frame, const SDL_Rect& place) {
 
 void Renderer::Add(const Quad& quad) {
   const Uint8 alpha = ToSdl(quad.color).a;
-  if (quad.state.blend == kAlphaBlend && alpha == 0) return;
+  if (quad.state.blend == kGXAlphaBlend && alpha == 0) return;
 
   const std::array<SDL_Vertex, 4> v = VerticesOf(quad, m_place);
   TextureCache::Uploaded uploaded;
@@ -145,7 +144,7 @@ void Renderer::Add(const Quad& quad) {
 
   Batch batch = {uploaded.texture, quad.state};
   // Software OpenGL is much faster at covering pixels than at blending with them.
-  if (batch.state.blend == kAlphaBlend && uploaded.opaque && alpha == 0xFF) {
+  if (batch.state.blend == kGXAlphaBlend && uploaded.opaque && alpha == 0xFF) {
     batch.state.blend = kReplace;
   }
   if (batch != m_batch) Flush();

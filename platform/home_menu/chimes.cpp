@@ -34,7 +34,7 @@ void Chimes::Play(const std::string& name) {
     m_ringing.push_back({pitch, age});
     age -= kSecondsBetweenNotes;
   }
-  if (!audio::IsInMix(this)) audio::AddSource(this);
+  audio::AddSource(this);
 }
 
 bool Chimes::Render(const audio::Block& block) {

@@ -6,7 +6,6 @@ namespace platform::home_menu {
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr GXBlendMode kAlphaBlend{GXBlendFactor::kSrcAlpha, GXBlendFactor::kInvSrcAlpha};
 
 uint32_t Color(uint32_t rgb, float alpha) { return rgb << 8 | static_cast<uint32_t>(alpha * 0xFF); }
 
@@ -58,13 +57,13 @@ void Layout::Draw(const std::string& piece, Point centre, float alpha) const {
   const auto height = static_cast<float>(m_sheet->height);
   const GXRect texels{source.left / width, source.top / height, source.right / width,
                       source.bottom / height};
-  GXSetBlendMode(kAlphaBlend);
+  GXSetBlendMode(kGXAlphaBlend);
   GXLoadTexObj(*m_sheet);
   GXDrawTexturedQuad(OnScreen(piece, centre), 0.0f, texels, Color(kWhite, alpha));
 }
 
 void Layout::FillScreen(uint32_t rgb, float alpha) {
-  GXSetBlendMode(kAlphaBlend);
+  GXSetBlendMode(kGXAlphaBlend);
   GXDrawFlatQuad({-kHBMHalfWidth, kHBMHalfHeight, kHBMHalfWidth, -kHBMHalfHeight}, 0.0f,
                  Color(rgb, alpha));
 }

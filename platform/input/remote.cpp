@@ -91,7 +91,8 @@ void Remote::PointAt(float x, float y) {
 
 KPADStatus Remote::Sample() {
   KPADStatus sample;
-  for (uint32_t bit = 1; Button & button : m_buttons) {
+  uint32_t bit = 1;
+  for (Button& button : m_buttons) {
     if (button.latch.Sample(button.holders > 0)) sample.hold |= bit;
     bit <<= 1;
   }

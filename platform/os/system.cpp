@@ -69,8 +69,12 @@ void OSReport(const char* format, ...) {
 }
 
 int OSRand() {
-  platform::g_randomState = platform::g_randomState * 1103515245u + 12345u;
-  return static_cast<int>(platform::g_randomState >> 16) & kOSRandMax;
+  // A linear congruential generator, whose low half is too regular to use.
+  constexpr uint32_t kMultiplier = 1103515245;
+  constexpr uint32_t kIncrement = 12345;
+  uint32_t& state = platform::g_randomState;
+  state = state * kMultiplier + kIncrement;
+  return static_cast<int>(state >> 16) & kOSRandMax;
 }
 
 void OSSeedRand(uint32_t seed) { platform::g_randomState = seed; }

@@ -1,9 +1,12 @@
 #include "media/video/game_video.h"
 
+#include "engine/app/start_up.h"
 #include "engine/input/pad_manager.h"
+#include "frontend/data/game_data.h"
 #include "media/video/demo_video.h"
 #include "tests/support/controllers.h"
 #include "tests/support/media.h"
+#include "tests/support/sample_data.h"
 #include "tests/support/screen.h"
 
 namespace {
@@ -134,20 +137,22 @@ TEST_F(GameVideoTest, TrainingHoldsItsIntroductionStartsTheMusicAndPlaysItsEndin
   EXPECT_FALSE(GameVideo::IsTrainingIntroFinished());
 }
 
-class DemoVideoTest : public test::GraphicsTest {
+class DemoVideoTest : public test::SampleDataTest {
  protected:
   static void Run(int frames) { test::RunMediaFrames(frames, DemoVideo::Update); }
 };
 
 TEST_F(DemoVideoTest, PlaysAfterThirtyIdleSecondsUntilItEndsOrThePointerMoves) {
   constexpr int kThirtySeconds = 1798;
+  InitGraphics();
+  const Frontend::GameData game(LoadData());
   InsertDisc(test::SoundFiles());
   test::StartMedia();
   test::StartPads();
   test::Remote& remote = test::PlugRemote(0);
   qorIO::PadManager::GetPad(0)->EnablePointer(true);
   test::WriteNumberedMovie(DiscDir() / "video/misc/attract_wii.bik", 60);
-  DemoVideo::Initialise();
+  DemoVideo::Initialise(game);
 
   Run(1000);
   remote.Tap(kWPADB);

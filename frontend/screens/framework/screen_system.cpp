@@ -24,7 +24,7 @@ ScreenSystem::ScreenSystem(Frontend& fe) : ScreenStack(fe) {
   JudgeComments::Initialise(fe.m_gameData);
   JudgeScores::Initialise(fe.m_gameData);
   GameVideo::Initialise();
-  DemoVideo::Initialise();
+  DemoVideo::Initialise(fe.m_gameData);
 
   InitBGLayer();
   InitMainLayer(flow.GetFirstScreen());
