@@ -9,8 +9,9 @@ namespace formats {
 Bytes Compress(ByteView bytes) {
   uLongf size = compressBound(bytes.size());
   Bytes compressed(size);
-  if (compress(compressed.data(), &size, bytes.data(), bytes.size()) != Z_OK)
+  if (compress(compressed.data(), &size, bytes.data(), bytes.size()) != Z_OK) {
     throw std::bad_alloc();
+  }
   compressed.resize(size);
   return compressed;
 }

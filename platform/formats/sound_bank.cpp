@@ -46,8 +46,9 @@ Owned<AVFrame> CutFrame(const AVCodecContext& encoder, const Pcm& sound, size_t 
   if (av_frame_get_buffer(frame.get(), 0) < 0) throw std::bad_alloc();
   for (int channel = 0; channel < sound.channels; ++channel) {
     auto* plane = reinterpret_cast<float*>(frame->data[channel]);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
       plane[i] = sound.samples[(first + i) * sound.channels + channel];
+    }
   }
   return frame;
 }

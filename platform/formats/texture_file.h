@@ -1,5 +1,5 @@
-// Our texture files (.tpl): a header with the size in display units, then either a compressed
-// picture of any finer resolution, or the raw texels that the save banner is made of.
+// Our texture files (.tpl). Each says how large the game should take it to be, and holds either a
+// compressed picture of any finer resolution or the raw texels that the save banner is made of.
 #pragma once
 
 #include <optional>
