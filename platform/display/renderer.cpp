@@ -40,6 +40,18 @@ bool ReadsPictureAlpha(const Quad& quad) {
   return reads(quad.state.blend.source) || reads(quad.state.blend.destination);
 }
 
+bool CoversScreen(const Quad& quad) {
+  const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad.corners;
+  const GXRect& scissor = quad.state.scissor;
+  // The projection's rounding leaves corners a hair inside the screen.
+  constexpr float kNear = 1e-5f;
+  constexpr float kFar = 1.0f - kNear;
+  return std::max({topLeft.x, bottomLeft.x, topLeft.y, topRight.y, scissor.left, scissor.top}) <=
+             kNear &&
+         std::min({topRight.x, bottomRight.x, bottomLeft.y, bottomRight.y, scissor.right,
+                   scissor.bottom}) >= kFar;
+}
+
 SDL_Rect ClipRectOf(const GXRect& scissor, const SDL_Rect& place) {
   const auto edge = [](float share, int whole) {
     return static_cast<int>(std::lround(share * whole));
@@ -125,21 +137,30 @@ void Renderer::DrawThroughCanvas(const Frame& frame, const SDL_Rect& place) {
 
 void Renderer::DrawQuads(const Frame& frame, const SDL_Rect& place) {
   m_place = place;
-  for (const Quad& quad : frame.quads) Add(quad);
+  // The game draws every layer, also those that a video or a loading picture then hides.
+  const auto cover = std::find_if(frame.quads.rbegin(), frame.quads.rend(),
+                                  [this](const Quad& quad) { return HidesEverything(quad); });
+  const auto first = cover == frame.quads.rend() ? frame.quads.begin() : std::prev(cover.base());
+  std::for_each(first, frame.quads.end(), [this](const Quad& quad) { Add(quad); });
   Flush();
   SDL_RenderSetClipRect(m_sdl, nullptr);
 }
 
-void Renderer::Add(const Quad& quad) {
-  const Uint8 alpha = ToSdl(quad.color).a;
-  if (quad.state.blend == kGXAlphaBlend && alpha == 0) return;
+bool Renderer::HidesEverything(const Quad& quad) {
+  if (!CoversScreen(quad)) return false;
+  const std::optional<Batch> batch = BatchFor(quad, VerticesOf(quad, m_place));
+  return batch && batch->state.blend == kReplace && batch->state.colorUpdate;
+}
 
-  const std::array<SDL_Vertex, 4> v = VerticesOf(quad, m_place);
+std::optional<Renderer::Batch> Renderer::BatchFor(const Quad& quad, const Vertices& v) {
+  const Uint8 alpha = ToSdl(quad.color).a;
+  if (quad.state.blend == kGXAlphaBlend && alpha == 0) return std::nullopt;
+
   TextureCache::Uploaded uploaded;
   if (quad.texture) {
     uploaded =
         m_textures.Get(quad.texture, {PixelsPerTexture(v[0], v[1]), PixelsPerTexture(v[0], v[3])});
-    if (!uploaded.texture) return;
+    if (!uploaded.texture) return std::nullopt;
   }
 
   Batch batch = {uploaded.texture, quad.state};
@@ -147,8 +168,15 @@ void Renderer::Add(const Quad& quad) {
   if (batch.state.blend == kGXAlphaBlend && uploaded.opaque && alpha == 0xFF) {
     batch.state.blend = kReplace;
   }
+  return batch;
+}
+
+void Renderer::Add(const Quad& quad) {
+  const Vertices v = VerticesOf(quad, m_place);
+  const std::optional<Batch> batch = BatchFor(quad, v);
+  if (!batch) return;
   if (batch != m_batch) Flush();
-  m_batch = batch;
+  m_batch = *batch;
   m_vertices.insert(m_vertices.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 

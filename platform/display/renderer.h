@@ -2,6 +2,8 @@
 // and their state go to the graphics card together.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/display/texture_cache.h"
@@ -18,6 +20,8 @@ class Renderer {
   void ForgetTextures();
 
  private:
+  using Vertices = std::array<SDL_Vertex, 4>;
+
   struct Batch {
     SDL_Texture* texture = nullptr;
     DrawState state;
@@ -28,6 +32,9 @@ class Renderer {
   void Clear(uint32_t color);
   void DrawThroughCanvas(const Frame& frame, const SDL_Rect& place);
   void DrawQuads(const Frame& frame, const SDL_Rect& place);
+  bool HidesEverything(const Quad& quad);
+  // Nothing for a quad that would not show.
+  std::optional<Batch> BatchFor(const Quad& quad, const Vertices& v);
   void Add(const Quad& quad);
   void Flush();
 

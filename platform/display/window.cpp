@@ -30,6 +30,8 @@ SDL_Rect Letterbox(int width, int height) {
 
 Window::Window(bool fullscreen) {
   const SDL_Rect size = FirstSize();
+  // Nothing is drawn in depth, and software OpenGL is a good deal faster without the buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   m_window.reset(SDL_CreateWindow("Glimmerball", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   size.w, size.h, flags));
