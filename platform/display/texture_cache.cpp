@@ -33,6 +33,14 @@ SdlHandle<SDL_Texture> CreateTexture(SDL_Renderer* renderer, Uint32 format, int 
   return texture;
 }
 
+formats::ffmpeg::Owned<SwsContext> CreateConverter(SDL_Point size) {
+  // The colour planes are half the size, and look blocky unless they are blended.
+  constexpr int kSmoothColour = SWS_BILINEAR | SWS_FULL_CHR_H_INT | SWS_ACCURATE_RND;
+  return formats::ffmpeg::Owned<SwsContext>(
+      sws_getContext(size.x, size.y, AV_PIX_FMT_YUV420P, size.x, size.y, AV_PIX_FMT_RGB32,
+                     kSmoothColour, nullptr, nullptr, nullptr));
+}
+
 }  // namespace
 
 TextureCache::Uploaded TextureCache::Get(const SharedTexture& source, SDL_FPoint wholeSize) {
@@ -106,15 +114,19 @@ TextureCache::Uploaded TextureCache::GetVideo(const SharedTexture& source) {
   return {slot.texture.get()};
 }
 
-// Converting to RGB once, at the movie's own size, is far less work for software OpenGL than doing
-// it for every pixel of the window each time that the frame is shown.
+// Converting to RGB here, once and at the movie's own size, is far less work than having software
+// OpenGL do it for every pixel of the window each time that the frame is shown.
 void TextureCache::UploadFrame(const VideoFrame& frame, VideoSlot& slot) {
-  SDL_UpdateYUVTexture(slot.planes.get(), nullptr, frame.planes[0], frame.pitches[0],
-                       frame.planes[1], frame.pitches[1], frame.planes[2], frame.pitches[2]);
-  SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
-  SDL_SetRenderTarget(m_renderer, slot.texture.get());
-  SDL_RenderCopy(m_renderer, slot.planes.get(), nullptr, nullptr);
-  SDL_SetRenderTarget(m_renderer, target);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!slot.converter || SDL_LockTexture(slot.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+  const uint8_t* const planes[AV_NUM_DATA_POINTERS] = {frame.planes[0], frame.planes[1],
+                                                       frame.planes[2]};
+  const int pitches[AV_NUM_DATA_POINTERS] = {frame.pitches[0], frame.pitches[1], frame.pitches[2]};
+  uint8_t* const rgb[AV_NUM_DATA_POINTERS] = {static_cast<uint8_t*>(pixels)};
+  const int rgbPitch[AV_NUM_DATA_POINTERS] = {pitch};
+  sws_scale(slot.converter.get(), planes, pitches, 0, frame.height, rgb, rgbPitch);
+  SDL_UnlockTexture(slot.texture.get());
 }
 
 TextureCache::VideoSlot& TextureCache::FreeSlotFor(const VideoFrame& frame) {
@@ -126,9 +138,9 @@ TextureCache::VideoSlot& TextureCache::FreeSlotFor(const VideoFrame& frame) {
   return m_videos.emplace_back(VideoSlot{
       .width = frame.width,
       .height = frame.height,
-      .planes = CreateTexture(m_renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STATIC, size),
+      .converter = CreateConverter(size),
       .texture =
-          CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size),
+          CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size),
       .shown = {}});
 }
 

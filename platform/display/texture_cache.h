@@ -7,6 +7,7 @@
 
 #include "platform/display/frame.h"
 #include "platform/display/sdl_handles.h"
+#include "platform/formats/ffmpeg.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ class TextureCache {
   struct VideoSlot {
     int width;
     int height;
-    SdlHandle<SDL_Texture> planes;
+    formats::ffmpeg::Owned<SwsContext> converter;
     SdlHandle<SDL_Texture> texture;
     Key shown;
     uint64_t lastUsed = 0;
@@ -48,7 +49,7 @@ class TextureCache {
   Uploaded GetPicture(const SharedTexture& source, SDL_FPoint wholeSize);
   SdlHandle<SDL_Texture> UploadLevel(const formats::Bytes& file, int level, bool& opaque);
   Uploaded GetVideo(const SharedTexture& source);
-  void UploadFrame(const VideoFrame& frame, VideoSlot& slot);
+  static void UploadFrame(const VideoFrame& frame, VideoSlot& slot);
   VideoSlot& FreeSlotFor(const VideoFrame& frame);
 
   SDL_Renderer* m_renderer;
