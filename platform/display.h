@@ -38,7 +38,8 @@ struct GXTexObj {
   int height = 0;
 };
 
-// False for a damaged file. The texture lasts as long as the heap that holds `texture`.
+// False for a damaged file. The texture lasts as long as the heap that holds `texture`, and the
+// file must stay where it is until then.
 bool TPLGetGXTexObjFromPalette(std::span<const uint8_t> file, GXTexObj* texture);
 // The raw texels of a save banner or icon; empty for null.
 std::span<const uint8_t> TPLGet(const void* file);

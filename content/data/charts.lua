@@ -7,12 +7,17 @@ local writeMidi = require("charts.midi")
 
 local layOut = songbook.layOut
 
-for _, code in ipairs(songbook.all) do
+local function chart(name, code, variant)
   local source = songbook.source(code)
-  for _, variant in ipairs(variants) do
-    disc.file { name = variant.file:format(code), archive = "game", make = function()
-      local song = layOut(source)
-      return writeMidi(song, choreograph(song, variant))
-    end }
-  end
+  disc.file { name = name, archive = "game", make = function()
+    local song = layOut(source)
+    return writeMidi(song, choreograph(song, variant))
+  end }
 end
+
+for _, code in ipairs(songbook.all) do
+  for _, variant in ipairs(variants) do chart(variant.file:format(code), code, variant) end
+end
+
+-- What the game falls back on for a dance without a song.
+chart("test/Midi/ChaCha01.mid", songbook.training[1], variants[1])

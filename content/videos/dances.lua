@@ -28,12 +28,19 @@ for _, code in ipairs(songbook.game) do
   }
 end
 
--- The training room shows its own video, and plays these for their music alone.
-for _, code in ipairs(songbook.training) do
-  local song = songbook.load(code)
+local function music_only(name, song)
   disc.video {
-    name = song.video, width = 64, height = 48, seconds = song.length,
+    name = name, width = 64, height = 48, seconds = song.length,
     frame = function(c) c:paint(palette.night) end,
     soundtrack = soundtracks.of { { soundtracks.song(song) } },
   }
 end
+
+-- The training room shows its own video, and plays these for their music alone.
+for _, code in ipairs(songbook.training) do
+  local song = songbook.load(code)
+  music_only(song.video, song)
+end
+
+-- What the game falls back on for a dance without a song; data/charts.lua has its chart.
+music_only("video/dances/chacha01.bik", songbook.load(songbook.training[1]))

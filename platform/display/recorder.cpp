@@ -14,6 +14,24 @@
 namespace platform {
 namespace {
 
+// The window needs a copy that outlives the game's heaps, but only of the textures that are used.
+class KnownTexture {
+ public:
+  explicit KnownTexture(formats::ByteView file) : m_file(file) {}
+
+  const SharedTexture& Share() {
+    if (!m_copy) {
+      m_copy = std::make_shared<TextureSource>(
+          TextureSource{formats::Bytes(m_file.begin(), m_file.end())});
+    }
+    return m_copy;
+  }
+
+ private:
+  formats::ByteView m_file;
+  SharedTexture m_copy;
+};
+
 // What a list's commands count for against its capacity.
 constexpr uint32_t kBytesPerList = 32;
 constexpr uint32_t kBytesPerQuad = 64;
@@ -27,7 +45,7 @@ struct Recorder {
   uint32_t copyClearColor = 0;
   uint32_t clearedColor = 0;
 
-  std::unordered_map<uint32_t, SharedTexture> textures;
+  std::unordered_map<uint32_t, KnownTexture> textures;
   uint32_t lastTextureId = 0;
 
   std::map<const void*, std::vector<Quad>> lists;
@@ -93,8 +111,7 @@ bool TPLGetGXTexObjFromPalette(std::span<const uint8_t> file, GXTexObj* texture)
   if (!header) return false;
   const uint32_t id = ++g_gx.lastTextureId;
   *texture = {id, header->width, header->height};
-  g_gx.textures[id] = std::make_shared<platform::TextureSource>(
-      platform::TextureSource{formats::Bytes(file.begin(), file.end())});
+  g_gx.textures.emplace(id, file);
   platform::ReleaseWithHeap(texture, [id] { g_gx.textures.erase(id); });
   return true;
 }
@@ -121,7 +138,7 @@ void GXLoadPosMtxImm(const Mtx& position) { g_gx.position = position; }
 
 void GXLoadTexObj(const GXTexObj& texture) {
   const auto found = g_gx.textures.find(texture.id);
-  g_gx.texture = found == g_gx.textures.end() ? nullptr : found->second;
+  g_gx.texture = found == g_gx.textures.end() ? nullptr : found->second.Share();
 }
 
 void GXDrawFlatQuad(const GXRect& place, float z, uint32_t color) {
