@@ -14,6 +14,8 @@ class ArchivedDrive : public Drive {
   ~ArchivedDrive() override { CloseArchive(); }
 
   void OpenArchive(const char* name);
+  // Opens again, from its start, the archive that was opened last.
+  void ReopenArchive() { Rewind(); }
   void CloseArchive();
 
   // A name that the archive lacks is reported, and gives kNoFile.

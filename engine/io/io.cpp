@@ -39,7 +39,8 @@ void IO::UseHostDrive(bool use) {
   if (use) {
     g_drive->CloseArchive();
   } else {
-    g_drive->OpenArchive(kGameArchive);
+    // Start-up reads the disc directly too, and must come back to its own archive.
+    g_drive->ReopenArchive();
   }
 }
 

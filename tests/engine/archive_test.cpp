@@ -52,7 +52,7 @@ TEST_F(ArchiveTest, MissingOrDamagedEntryIsReportedAndTheRestStillReads) {
   }
 }
 
-TEST_F(ArchiveTest, HostDriveReadsTheDiscsOwnFilesThenReturnsToTheSecondArchive) {
+TEST_F(ArchiveTest, HostDriveReadsTheDiscsOwnFilesThenReturnsToTheArchiveItLeft) {
   InsertDisc({{"a", "first archive"}});
   test::WriteFile(DiscDir() / "arc2_wii.bin", test::MakeArchive({{"a", "second archive"}}));
   test::WriteFile(DiscDir() / "Video/Clip.bik", std::string(100, 'v'));
@@ -63,6 +63,13 @@ TEST_F(ArchiveTest, HostDriveReadsTheDiscsOwnFilesThenReturnsToTheSecondArchive)
   EXPECT_EQ(platform::disc::OpenFileCount(), 0);
   EXPECT_EQ(Contents("/video/clip.BIK"), std::string(100, 'v'));
   EXPECT_FALSE(IO::GetDrive()->Exists("../outside"));
+  // Still in start-up: the rest of it must come from the first archive.
+  IO::UseHostDrive(false);
+  EXPECT_EQ(Contents("a"), "first archive");
+
+  IO::EndLoadPhase();
+  IO::UseHostDrive(true);
+  EXPECT_EQ(Contents("/video/clip.BIK"), std::string(100, 'v'));
   IO::UseHostDrive(false);
   EXPECT_EQ(Contents("a"), "second archive");
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/particles/particle_manager.h"
 #include "game/dance/dance_manager.h"
 #include "game/training/training_room.h"
 #include "media/video/dance_video.h"
@@ -62,6 +63,7 @@ int DanceState(lua_State* L) {
   SetNumber(L, "steps", scores.m_nJudged);
   SetNumber(L, "broken_holds", scores.m_nBadReleases);
   SetNumber(L, "gestures", scores.GetAverageWiiGesterPerformance());
+  SetNumber(L, "effects", qorParticleMgr::GetNumEmitters());
   return 1;
 }
 

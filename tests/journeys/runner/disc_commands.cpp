@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -60,7 +61,11 @@ int WriteDisc(lua_State* L) {
   size_t size = 0;
   const char* data = luaL_checklstring(L, 2, &size);
   UseOwnDisc();
-  if (fs::exists(g_settings.disc / name)) {
+  const bool archived = std::ranges::any_of(kArchives, [&](const char* archive) {
+    return std::ranges::any_of(test::ReadArchive(g_settings.disc / archive),
+                               [&](const auto& file) { return SameName(file.first, name); });
+  });
+  if (!archived) {
     ReplaceFile(name, {data, size});
     return 0;
   }
@@ -71,6 +76,13 @@ int WriteDisc(lua_State* L) {
     }
     ReplaceFile(archive, test::MakeArchive(files));
   }
+  return 0;
+}
+
+// Only a file of the disc's own, not one inside an archive.
+int RemoveDisc(lua_State* L) {
+  UseOwnDisc();
+  fs::remove(g_settings.disc / luaL_checkstring(L, 1));
   return 0;
 }
 
@@ -97,11 +109,9 @@ int DamageSave(lua_State* /*L*/) {
 }  // namespace
 
 void AddDiscCommands(lua_State* L) {
-  static constexpr luaL_Reg kCommands[] = {{"read_disc", ReadDisc},
-                                           {"write_disc", WriteDisc},
-                                           {"restore_disc", RestoreDisc},
-                                           {"erase_save", EraseSave},
-                                           {"damage_save", DamageSave}};
+  static constexpr luaL_Reg kCommands[] = {
+      {"read_disc", ReadDisc},       {"write_disc", WriteDisc}, {"remove_disc", RemoveDisc},
+      {"restore_disc", RestoreDisc}, {"erase_save", EraseSave}, {"damage_save", DamageSave}};
   AddCommands(L, kCommands);
 }
 
