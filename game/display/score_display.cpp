@@ -68,7 +68,16 @@ void ScoreDisplay::ResetProps() {
   m_HeldProps = {};
 }
 
-void ScoreDisplay::ResetHeldScoreProp(Side side) { m_HeldProps[side] = {}; }
+// A step hit during a gesture comes here too, so the time of the gesture's last update stays.
+void ScoreDisplay::ResetHeldScoreProp(Side side) {
+  HeldScoreProp& held = m_HeldProps[side];
+  held.points = 0.0f;
+  held.alpha = 0.0f;
+  held.startTime = 0.0f;
+  held.multiplier = 1.0f;
+  held.fade = 0.0f;
+  held.refreshCounter = 0;
+}
 
 void ScoreDisplay::KillAllEmitters() {
   for (HeldEmitters& held : m_HeldEmitters) {

@@ -200,6 +200,17 @@ TEST(DanceTest, AGestureFillsItsMeterOnlyWhileItIsDanced) {
   EXPECT_EQ(rig.scores().GetAverageWiiGesterPerformance(), 0.0f);
 }
 
+TEST(DanceTest, AStepOfTheRemotesFootDuringAGestureStartsItsCountAfresh) {
+  // The step's hit clears the points that the gesture had gathered, but not its clock.
+  DanceRig rig(
+      {.charts = {MidiTrack().Tempo(0).Note(2000, kTwist, 4000).Note(5000, kRightFootDown)},
+       .videoSeconds = 8.0f});
+  const ScoreManager& scores = Dance(rig, {});
+  EXPECT_EQ(scores.m_nHits, 1);
+  // The step, then the gesture's last second at the full rate.
+  EXPECT_NEAR(scores.m_iScore, 360 + 300, 10);
+}
+
 TEST(DanceTest, TwoPlayersAreJudgedApartOnTheirOwnCharts) {
   DanceRig rig({.charts = {Routine(), Taps(10)}});
   const AutoPlayer one(0, rig.remote(0), {.lateness = 0.03f});
