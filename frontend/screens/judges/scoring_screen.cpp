@@ -46,6 +46,13 @@ bool ShowsPanel(int state) {
 
 bool IsRevealing(int state) { return ShowsPanel(state) || state == JudgeScores::kPaddle; }
 
+// A judge's card turns over once the paddle clip has shown it, and the table keeps pace with it.
+int MarksShown(int state) {
+  if (ShowsPanel(state)) return JudgeScores::GetJudge() + 1;
+  if (state == JudgeScores::kPaddle) return JudgeScores::GetJudge();
+  return kNumberOfJudges;
+}
+
 }  // namespace
 
 ScoringScreen::ScoringScreen(Frontend& fe)
@@ -136,10 +143,7 @@ void ScoringScreen::Render() {
     }
     qorSetBlendmode(Blend::kAlpha);
 
-    const int marksShown = ShowsPanel(state) ? JudgeScores::GetJudge() + 1 : kNumberOfJudges;
-    if (state != JudgeScores::kPaddle) {
-      RenderJudgeScoreTable(m_record, marksShown, QorFont::Font(kTableFontSize, WHITE));
-    }
+    RenderJudgeScoreTable(m_record, MarksShown(state), QorFont::Font(kTableFontSize, WHITE));
     if (ShowsPanel(state)) RenderPlayer();
   }
   qorParticleMgr::Render(true);

@@ -99,6 +99,25 @@ TEST_F(JudgesScreensTest, TheRevealRunsThroughAllThreeJudges) {
   ExpectToLeaveInTheDark();
 }
 
+TEST_F(JudgesScreensTest, TheMarksTableStaysWhileAPaddleIsHeldUp) {
+  Enter(Make<ScoringScreen>());
+  RunUntilScores(JudgeScores::kNaming, 0);
+  const test::Screenshot named;
+  RunUntilScores(JudgeScores::kPaddle, 1);
+  RunFrames(30);
+  const test::Screenshot paddle;
+  test::KeepScreenshot("scoring_paddle_table");
+
+  // The box is opaque, so its headings and the first judge's mark look the same over the clip.
+  int same = 0;
+  int all = 0;
+  for (float y = 0.715f; y < 0.84f; y += 0.005f) {
+    for (float x = 0.11f; x < 0.29f; x += 0.005f, ++all) same += named.At(x, y) == paddle.At(x, y);
+  }
+  EXPECT_GT(same, all * 9 / 10);
+  ExpectToLeaveInTheDark();
+}
+
 TEST_F(JudgesScreensTest, OnlyThePlayerWhoIsBeingMarkedCanSkipTheReveal) {
   fe().m_gameData.m_input.m_players = 2;
   test::Remote& second = test::PlugRemote(1);
