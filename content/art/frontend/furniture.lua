@@ -16,7 +16,8 @@ end)
 
 pictures.frontend("bar", 64, 8, function(c, _, height) c:paint(paint.gold(0, height)) end)
 
--- A ribbon in from the edge of the screen, cut in two where its tip starts.
+-- A ribbon in from the edge of the screen, cut in two where its tip starts. It carries a prompt on
+-- some screens and nothing on others, so it is stitched and woven like a sash, and looks finished without one.
 local ribbon_length, ribbon_top, ribbon_bottom = 112, 5, 43
 local ribbon_middle = (ribbon_top + ribbon_bottom) / 2
 
@@ -24,8 +25,17 @@ local function ribbon(c)
   local radius = (ribbon_bottom - ribbon_top) / 2
   local function outline(c, drop) return c:rect(-40, ribbon_top + drop, ribbon_length + 60, 2 * radius, radius) end
   outline(c, 3):fill(palette.night, 0.45)
-  outline(c, 0):fill(paint.vertical(ribbon_top, ribbon_bottom, "#7a2585", palette.plum, "#2d0f42"))
-  c:rect(-40, ribbon_top + 3, ribbon_length + 53, radius - 3, radius):fill(palette.white, 0.08)
+  outline(c, 0):fill(paint.vertical(ribbon_top, ribbon_bottom, "#5e1d6b", palette.plum, "#2d0f42"))
+  -- Stitching just inside the edge, as far as the round of the tip.
+  c:save():dash(4, 3):cap("butt")
+  for _, y in ipairs { ribbon_top + 5, ribbon_bottom - 5 } do
+    c:move(-40, y):line(ribbon_length + 6, y):stroke(palette.gold, 1, 0.8)
+  end
+  c:restore()
+  -- A faint woven pattern between the stitches, quiet enough to print a word over.
+  for x = -36, ribbon_length + 4, 14 do
+    glitter.star(c, x, ribbon_middle, 3.5, 4, 0.35):fill(palette.gold_light, 0.22)
+  end
   outline(c, 0):stroke(paint.gold(ribbon_top, ribbon_bottom), 2)
   glitter.sparkle(c, ribbon_length + 20, ribbon_middle, 9, palette.gold_light)
 end
