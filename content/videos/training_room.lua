@@ -21,7 +21,7 @@ local DISPLAY_HEIGHT = 448
 local ENTRANCE = 0.5 -- seconds
 local SPEECHES = {
   { from = 0.15, to = 3.2, act = "greet", words = "Ready? Follow the feet!", talks = 1.7 },
-  { from = 3.45, to = 5.9, act = "clap", words = "Well danced!", talks = 0.9 },
+  { from = 3.45, to = 5.9, act = "explain", words = "Let's see how you did!", talks = 1.3 },
 }
 
 local function draw_mirror(c, x)
