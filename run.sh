@@ -3,6 +3,20 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
+# The help needs no build. The options are read as the game reads them.
+for ((i = 1; i <= $#; ++i)); do
+  case ${!i} in
+    --disc | --save-dir) ((++i)) ;;
+    --help)
+      echo "Usage: ./run.sh [options]"
+      echo
+      echo "Installs what is missing, builds the game and its disc, and starts it with the options:"
+      tail -n +2 "$root/platform/usage.txt"
+      exit 0
+      ;;
+  esac
+done
+
 (
   cd "$root"
   source scripts/setup.sh

@@ -6,19 +6,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/usage.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kUsageError = 2;
-constexpr char kUsage[] = R"(Usage: glimmerball [options]
-
-  --disc DIR       play the disc in DIR (default: "disc" beside the program)
-  --save-dir DIR   keep the save in DIR (default: $XDG_DATA_HOME/glimmerball)
-  --fullscreen     start in full screen; F11 switches
-  --help           show this text
-)";
 
 fs::path ProgramPath() {
   std::error_code error;
