@@ -16,6 +16,10 @@ constexpr char kSignature[] = "Glimmerball sound bank 1";
 constexpr uint32_t kMinRate = 8000;
 constexpr uint32_t kMaxRate = 48000;
 constexpr uint32_t kMaxFramesPerPacket = 8192;
+// How many values (frames times channels) a byte of a sample's packets may stand for. Decoding
+// reserves room for the whole sample at once, so a bank that claims more is taken as damaged.
+// Speech with its pauses comes to about 9 and a pure tone to 30; only near silence goes beyond.
+constexpr uint64_t kMaxValuesPerByte = 64;
 
 bool IsPlayable(uint32_t rate, uint32_t channels) {
   return rate >= kMinRate && rate <= kMaxRate && (channels == 1 || channels == 2);
@@ -77,8 +81,11 @@ PackedSample Pack(const Pcm& sound, float quality) {
 }
 
 bool IsSound(const PackedSample& sample) {
+  uint64_t bytes = 0;
+  for (const Bytes& packet : sample.packets) bytes += packet.size();
   return IsPlayable(sample.rate, sample.channels) &&
-         sample.frames <= sample.packets.size() * kMaxFramesPerPacket;
+         sample.frames <= sample.packets.size() * kMaxFramesPerPacket &&
+         uint64_t{sample.frames} * sample.channels <= bytes * kMaxValuesPerByte;
 }
 
 int16_t ToInt16(float value) {

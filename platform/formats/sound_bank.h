@@ -30,7 +30,7 @@ struct PackedSample {
   std::vector<Bytes> packets;
 };
 
-// Nothing when the bytes are not a whole bank.
+// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.

@@ -7,6 +7,7 @@
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
 #include "media/video/dance_video.h"
+#include "platform/formats/fields.h"
 #include "tests/support/media.h"
 
 namespace {
@@ -18,6 +19,26 @@ using test::RunMediaFrames;
 
 // The banks are compressed, so a tone's level is not exact.
 constexpr float kSlack = 0.04f;
+
+// The bank of `sound` with `extraPackets` packets of one byte after its own, and a claim of 8,192
+// frames for each packet.
+std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPackets) {
+  const std::string file = test::BankFile(sound);
+  const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  formats::PackedSample sample = formats::ReadSoundBank(bytes).value().at(0);
+  sample.packets.resize(sample.packets.size() + extraPackets, {0});
+
+  formats::FieldWriter out;
+  out.Text(formats::FieldReader(bytes).Text());
+  out.Number(1);
+  out.Number(sample.rate);
+  out.Number(sample.channels);
+  out.Number(sample.packets.size() * 8192);
+  out.Block(sample.codecSetup);
+  out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
+  const formats::Bytes crafted = out.Take();
+  return {crafted.begin(), crafted.end()};
+}
 
 class SoundTest : public test::ConsoleTest {
  protected:
@@ -166,6 +187,30 @@ TEST_F(SoundTest, ABankThatIsTooLargeOrDamagedIsNotLoaded) {
   DanceSound::clearOvarBuffer();
   DanceSound::loadOvarSound(DanceSound::UnderScore);
   EXPECT_NE(DanceSound::play(DanceSound::UnderScore), nullptr) << "it fills the buffer exactly";
+}
+
+TEST_F(SoundTest, ABankThatClaimsMoreThanItHoldsIsNamedAndNotPlayed) {
+  // Each is about 400 kB and claims some 650 million frames.
+  constexpr int kExtraPackets = 80'000;
+  ::testing::internal::CaptureStderr();
+  Start({{"Sound/Wii/OrvikVO/Poz.fsb",
+          BankClaimingMoreThanItHolds(test::Tone(OfVoice(DanceSound::VO_Poz), 2), kExtraPackets)},
+         {"Sound/Wii/UI.fsb", BankClaimingMoreThanItHolds(test::Tone(kSting, 0.3f), kExtraPackets)},
+         {"Sound/Wii/MusicVO.fsb",
+          BankClaimingMoreThanItHolds(test::Tone(kFirstMusic, 8, 16000), kExtraPackets)}});
+  MusicManager::loadMusic();
+  EXPECT_EQ(test::TakeReports("mMusicSound"), 1);
+  EXPECT_EQ(DanceSound::play(DanceSound::VO_Poz), nullptr);
+  EXPECT_EQ(DanceSound::play(DanceSound::UI_ScoreSting), nullptr);
+  const Recording sound = Listen(30);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  for (const char* name : {"OrvikVO/Poz.fsb", "UI.fsb", "MusicVO.fsb"}) {
+    EXPECT_NE(errors.find(name), std::string::npos) << name << " in:\n" << errors;
+  }
+  for (const float tone : {OfVoice(DanceSound::VO_Poz), kSting, kFirstMusic}) {
+    EXPECT_EQ(sound.Level(tone), 0) << tone;
+  }
+  EXPECT_NE(DanceSound::play(DanceSound::VO_VerraLin), nullptr) << "the other banks are as usual";
 }
 
 TEST_F(SoundTest, TheMusicLoopsFromItsLoopPointWithoutASeam) {
