@@ -116,6 +116,7 @@ void MemCard::Callback(void* user, qorMC::eMCError result, int value) {
   if (result == qorMC::kMCError_None && m_LastOp == qorMC::kMCOp_Load) {
     Profile& profile = Frontend::g_FE->m_profile;
     if (profile.ReadImage(AsImage(m_pSaveBuffer))) {
+      profile.AddMissingDefaults(Frontend::g_FE->m_data);
       // The prompt has muted the videos, and would give them their old volume back as it closes.
       Frontend::g_FE->m_alerts->Deactivate();
       profile.PostLoad();

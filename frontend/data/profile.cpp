@@ -142,4 +142,10 @@ bool Profile::ReadImage(std::span<const uint8_t, kImageSize> image) {
   return true;
 }
 
+void Profile::AddMissingDefaults(const FEData& data) {
+  m_amateur.UnlockStarters(data);
+  m_professional.UnlockStarters(data);
+  m_highScores.AddMissingSongs(data);
+}
+
 }  // namespace Frontend

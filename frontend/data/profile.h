@@ -33,6 +33,10 @@ struct Profile {
   // Gives false and changes nothing for an image that is not valid. Whatever else it holds, the
   // profile ends up with terminated strings and a volume from 0 to 1.
   [[nodiscard]] bool ReadImage(std::span<const uint8_t, kImageSize> image);
+  // Gives a loaded profile what a new one starts with and it lacks: the starter couples at both
+  // levels, and the built-in rows of songs that its table has none for. A save made while the
+  // databases could not all be read lacks them; nothing that the save holds is taken away.
+  void AddMissingDefaults(const FEData& data);
 
   ProfileUnlocks m_amateur;
   ProfileUnlocks m_professional;

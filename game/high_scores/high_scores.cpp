@@ -16,6 +16,9 @@ bool IsFor(const HSEntry& entry, const SongData& song) {
   return std::strcmp(entry.m_songCode, song.m_code) == 0;
 }
 
+// A row that no song has been seeded into.
+bool IsFree(const HSEntry& entry) { return entry.m_songCode[0] == '\0'; }
+
 void Seed(HSEntry& entry, const SongData& song, const CharacterData& dancer) {
   CopyText(entry.m_songCode, song.m_code);
   CopyText(entry.m_characterCode, dancer.m_code);
@@ -36,6 +39,20 @@ bool Insert(HSEntry& entry, const HSScore& record) {
   return true;
 }
 
+// Calls `seed(song, dancer)` for each song of each couple, in the order in which rows are seeded.
+template <class Seeder>
+void ForEachCoupleSong(const Frontend::PairDB& pairs, const Frontend::PairSongDB& pairSongs,
+                       Seeder seed) {
+  for (const Frontend::PairData* pair : pairs) {
+    const Frontend::PairSongs* songs = pairSongs.SongsFor(pair->m_code);
+    if (!songs) continue;
+    const CharacterData& dancer = pair->m_celeb->IsCelebrity() ? *pair->m_celeb : *pair->m_pro;
+    for (const SongData* song : *songs) {
+      if (!seed(*song, dancer)) return;
+    }
+  }
+}
+
 bool IsPlayer(int player) { return QOR_ASSERT(player >= 0 && player < HSManager::kNumPlayers); }
 
 }  // namespace
@@ -47,15 +64,22 @@ HSManager::HSManager(const Frontend::FEData& data) {
 void HSManager::LoadHighScores(const Frontend::PairDB* pairs,
                                const Frontend::PairSongDB* pairSongs) {
   int row = 0;
-  for (const Frontend::PairData* pair : *pairs) {
-    const Frontend::PairSongs* songs = pairSongs->SongsFor(pair->m_code);
-    if (!songs) continue;
-    const CharacterData& dancer = pair->m_celeb->IsCelebrity() ? *pair->m_celeb : *pair->m_pro;
-    for (const SongData* song : *songs) {
-      if (row == kMaxEntries) return;
-      Seed(m_entries[row++], *song, dancer);
-    }
-  }
+  ForEachCoupleSong(*pairs, *pairSongs, [&](const SongData& song, const CharacterData& dancer) {
+    if (row == kMaxEntries) return false;
+    Seed(m_entries[row++], song, dancer);
+    return true;
+  });
+}
+
+void HSManager::AddMissingSongs(const Frontend::FEData& data) {
+  const auto seedIfMissing = [&](const SongData& song, const CharacterData& dancer) {
+    if (FindEntry(song)) return true;
+    HSEntry* row = std::ranges::find_if(m_entries, IsFree);
+    if (row == std::end(m_entries)) return false;
+    Seed(*row, song, dancer);
+    return true;
+  };
+  ForEachCoupleSong(data.m_pairs, data.m_pairSongs, seedIfMissing);
 }
 
 const HSEntry* HSManager::FindEntry(const SongData& song) const {

@@ -32,6 +32,9 @@ struct HSManager {
 
   // One row for each song of each couple, seeded with the song's built-in scores.
   void LoadHighScores(const Frontend::PairDB* pairs, const Frontend::PairSongDB* pairSongs);
+  // Seeds a free row for each song of the databases that no row is for, and changes no other row.
+  // A table saved while the databases could not all be read lacks those songs.
+  void AddMissingSongs(const Frontend::FEData& data);
 
   bool IsNewHighScore(const Frontend::ScoreData& score, const Frontend::SongData& song,
                       const Frontend::CharacterData* dancer) const;

@@ -66,6 +66,15 @@ TEST_F(HighScoreTable, SeedingStopsAtTheLastRow) {
   EXPECT_STREQ(table.m_playerInitials[0], "   ");
 }
 
+TEST_F(HighScoreTable, AFullTableTakesNoMissingSong) {
+  HSManager table(LoadData({{"Pairings.lua", "for i = 4, 50 do Pairs[i] = Pairs[2] end"}}));
+  table.AddMissingSongs(
+      LoadData({{"PairSongs.lua", "PairSongs[3] = { pair = 'eve+fox', songs = { 'solo' } }"}}));
+  EXPECT_STREQ(table.m_entries[HSManager::kMaxEntries - 1].m_songCode, "three");
+  EXPECT_STREQ(table.GetTopThree(Song("solo"), nullptr).m_songCode, "one");
+  EXPECT_FALSE(table.m_modified);
+}
+
 TEST_F(HighScoreTable, EachPlayersLastThreeLettersAreRemembered) {
   HSManager table(LoadData());
   table.RecordPlayerInitials(1, "WXYZ");

@@ -112,6 +112,42 @@ TEST_F(ProfileTest, TheImageIsBigEndianAtFixedOffsetsAndLoadsBack) {
   EXPECT_TRUE(loaded.m_amateur.PairCompleted(Pair("ann+bob")));
 }
 
+TEST_F(ProfileTest, ALoadedProfileGetsWhatANewOneStartsWithAndKeepsWhatItHolds) {
+  // Saved on a start that read no starter couple and not the second couple's songs.
+  Profile spoilt(LoadData(
+      {{"Pairings.lua", "Pairs[1].starter = nil"}, {"PairSongs.lua", "PairSongs[2] = nil"}}));
+  spoilt.m_amateur.UnlockPair(Pair("eve+fox"));
+  spoilt.m_amateur.MarkPairCompleted(Pair("eve+fox"));
+  spoilt.m_highScores.InsertHighScore({.m_score = 25000}, "WON", Song("two"), nullptr);
+  const Image image = ImageOf(spoilt);
+
+  const FEData& data = LoadData();
+  Profile profile(data);
+  ASSERT_TRUE(profile.ReadImage(image));
+  profile.AddMissingDefaults(data);
+
+  for (const bool professional : {false, true}) {
+    const ProfileUnlocks& unlocks = profile.Unlocks(professional);
+    EXPECT_TRUE(unlocks.PairUnlocked(Pair("ann+bob")));
+    EXPECT_FALSE(unlocks.PairUnlocked(Pair("cal+dee")));
+    EXPECT_EQ(unlocks.PairUnlocked(Pair("eve+fox")), !professional);
+    EXPECT_EQ(unlocks.PairCompleted(Pair("eve+fox")), !professional);
+  }
+  const auto row = [&](const char* song) {
+    return profile.m_highScores.GetTopThree(Song(song), nullptr);
+  };
+  EXPECT_STREQ(row("two").m_scores[1].m_initials, "WON");
+  EXPECT_EQ(row("two").m_scores[2].m_data.m_score, 30000);
+  EXPECT_STREQ(row("three").m_songCode, "three");
+  EXPECT_EQ(row("three").m_scores[0].m_data.m_score, 10000);
+  EXPECT_STREQ(row("three").m_scores[2].m_initials, "---");
+
+  // Once nothing is missing, it changes nothing.
+  const Image repaired = ImageOf(profile);
+  profile.AddMissingDefaults(data);
+  EXPECT_TRUE(ImageOf(profile) == repaired);
+}
+
 TEST_F(ProfileTest, AnImageWithAnyGuardWordWrongIsNotTaken) {
   Profile profile(LoadData());
   const Image good = ImageOf(profile);
