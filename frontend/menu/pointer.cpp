@@ -148,12 +148,19 @@ void PointerSetState(ePointerState state) {
   g_PointerState = state;
   if (!QOR_ASSERT_TEXT(IsKnown(state), "false")) return;
 
-  for (int channel = 0; channel < PadManager::GetMaxControllers(); ++channel) {
+  // The active player's remote is switched on last, player 1's when nobody's pointer is active:
+  // where two players share one pointing device, it is theirs.
+  const int last = std::max(GetActivePointer(), 0);
+  const auto set = [](int channel) {
     Pad* pad = PadManager::GetPad(channel);
     // Only a pointer that is shown is updated, and so comes to the end of its buzz.
     if (channel >= Rule().shownPointers) pad->StopRumble();
     pad->EnablePointer(channel < Rule().pointingChannels);
+  };
+  for (int channel = 0; channel < PadManager::GetMaxControllers(); ++channel) {
+    if (channel != last) set(channel);
   }
+  set(last);
   if (GetActivePointer() != kNobody) {
     PointerStartParticles();
   } else {

@@ -73,14 +73,24 @@ void Channels::Disconnect(const Device& device) {
 }
 
 void Channels::SetPointing(int channel, bool on) {
-  m_channels.at(channel).pointing = on;
+  Channel& switched = m_channels.at(channel);
+  switched.pointing = on;
+  if (on) switched.pointingSince = ++m_pointingSwitches;
   if (Device* device = DeviceOn(channel)) device->remote.pointing = on;
+}
+
+bool Channels::PointingWentOnLater(const Device& a, const Device& b) const {
+  const auto since = [this](const Device& device) {
+    const auto channel = Find(device);
+    return channel ? m_channels[*channel].pointingSince : 0;
+  };
+  return since(a) > since(b);
 }
 
 KPADStatus Channels::Sample(int channel) {
   Device* device = DeviceOn(channel);
   KPADStatus& last = m_channels[channel].last;
-  if (device) device->BeforeSample();
+  if (device) device->BeforeSample(*this);
 
   KPADStatus sample = device ? device->remote.Sample() : SampleWithoutDevice(last);
   if (!sample.posValid) sample.pos = last.pos;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 
@@ -30,6 +31,8 @@ class Channels {
   void Disconnect(const Device& device);
 
   void SetPointing(int channel, bool on);
+  // Whether the game switched pointing on for the channel of `a` after that of `b`.
+  bool PointingWentOnLater(const Device& a, const Device& b) const;
   KPADStatus Sample(int channel);
   // Stays true after a device has gone until its buttons have been seen to come up.
   bool Answers(int channel) const;
@@ -38,10 +41,12 @@ class Channels {
   struct Channel {
     Device* device = nullptr;
     bool pointing = false;
+    uint64_t pointingSince = 0;  // Counted in the switches that turned some channel's pointing on.
     KPADStatus last;
   };
 
   std::array<Channel, kWPADChannels> m_channels;
+  uint64_t m_pointingSwitches = 0;
   bool m_firstWasTaken = false;
   bool m_firstIsLent = false;
 };

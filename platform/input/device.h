@@ -9,6 +9,8 @@
 
 namespace platform::input {
 
+class Channels;
+
 struct Foot {
   Side side;
   Direction direction;
@@ -38,7 +40,8 @@ class Device {
   void KeyUp(int key);
   void ReleaseKeys();
 
-  virtual void BeforeSample() {}
+  // As the device is sampled, under the channels' lock.
+  virtual void BeforeSample(const Channels& /*channels*/) {}
   virtual void SetMotor(bool on) { remote.rumbling = on; }
 
   Remote remote;

@@ -76,7 +76,7 @@ void Gamepad::SetPowerLevel(SDL_JoystickPowerLevel level) {
 }
 
 // The speed grows with the square of the push, so that small buttons are easy to land on.
-void Gamepad::BeforeSample() {
+void Gamepad::BeforeSample(const Channels& /*channels*/) {
   const float tilt = std::hypot(m_stickX, m_stickY);
   if (!remote.pointing || tilt <= kDeadZone) return;
   const float push = (std::min(tilt, 1.0f) - kDeadZone) / (1.0f - kDeadZone);

@@ -20,7 +20,7 @@ class Gamepad : public Device {
   void Sense(int sensor, const float* reading);
   void SetPowerLevel(SDL_JoystickPowerLevel level);
 
-  void BeforeSample() override;
+  void BeforeSample(const Channels& channels) override;
   void SetMotor(bool on) override;
 
  private:

@@ -16,6 +16,17 @@ void Press(Device& device, int key, int firstChannel, Channels& channels) {
 
 }  // namespace
 
+void Keyboard::Player::BeforeSample(const Channels& channels) {
+  if (m_keyboard.SecondHasMouse(channels) == (this == &m_keyboard.m_second)) {
+    remote.PointAt(m_keyboard.m_mouseX, m_keyboard.m_mouseY);
+  }
+}
+
+bool Keyboard::SecondHasMouse(const Channels& channels) const {
+  return m_second.remote.pointing &&
+         (!m_first.remote.pointing || channels.PointingWentOnLater(m_second, m_first));
+}
+
 void Keyboard::HandleEvent(const SDL_Event& event, const SDL_Rect& picture, Channels& channels) {
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -36,7 +47,7 @@ void Keyboard::HandleEvent(const SDL_Event& event, const SDL_Rect& picture, Chan
       KeyUp(MouseKey(event.button.button));
       break;
     case SDL_MOUSEWHEEL:
-      Scroll(event.wheel);
+      Scroll(event.wheel, channels);
       break;
     case SDL_WINDOWEVENT:
       // Keys that come up in another window are never heard of.
@@ -59,29 +70,28 @@ void Keyboard::KeyUp(int key) {
   m_second.KeyUp(key);
 }
 
+// A menu listens to one player at a time, and whoever points at it expects a click to count.
 void Keyboard::ButtonDown(int button, Channels& channels) {
-  Press(m_first, MouseKey(button), 0, channels);
-  // A menu listens to one player at a time, and whoever points at it expects a click to count.
-  if (m_second.remote.pointing) m_second.KeyDown(MouseKey(button));
+  if (SecondHasMouse(channels)) {
+    m_second.KeyDown(MouseKey(button));
+  } else {
+    Press(m_first, MouseKey(button), 0, channels);
+  }
 }
 
 void Keyboard::PointAt(int x, int y, const SDL_Rect& picture) {
   if (picture.w <= 0 || picture.h <= 0) return;
-  for (Device* device : {&m_first, &m_second}) {
-    device->remote.PointAt(static_cast<float>(x - picture.x) / static_cast<float>(picture.w),
-                           static_cast<float>(y - picture.y) / static_cast<float>(picture.h));
-  }
+  m_mouseX = static_cast<float>(x - picture.x) / static_cast<float>(picture.w);
+  m_mouseY = static_cast<float>(y - picture.y) / static_cast<float>(picture.h);
 }
 
-void Keyboard::Scroll(const SDL_MouseWheelEvent& wheel) {
-  for (Device* device : {&m_first, &m_second}) {
-    Remote& remote = device->remote;
-    if (!remote.pointing) continue;
-    if (wheel.y != 0) {
-      remote.Tap(wheel.y > 0 ? kWPADUp : kWPADDown);
-    } else if (wheel.x != 0) {
-      remote.Tap(wheel.x > 0 ? kWPADRight : kWPADLeft);
-    }
+void Keyboard::Scroll(const SDL_MouseWheelEvent& wheel, const Channels& channels) {
+  Remote& remote = (SecondHasMouse(channels) ? m_second : m_first).remote;
+  if (!remote.pointing) return;
+  if (wheel.y != 0) {
+    remote.Tap(wheel.y > 0 ? kWPADUp : kWPADDown);
+  } else if (wheel.x != 0) {
+    remote.Tap(wheel.x > 0 ? kWPADRight : kWPADLeft);
   }
 }
 

@@ -48,6 +48,30 @@ play(function()
   check_equal(high_scores(setup().song)[1].initials, "BAC", "the top initials")
 end)
 
+-- Two players share the mouse: it moves the pointer of the player whose turn it is, and the other's
+-- stays where it was.
+local function check_mouse_is_for(player)
+  local other = 3 - player
+  local still_x, still_y = pointer(other)
+  for _, spot in ipairs({ { 0.2, 0.3 }, { 0.7, 0.6 } }) do
+    move_mouse(spot[1], spot[2])
+    frames(3)
+    local x, y = pointer(player)
+    check(math.abs(x - spot[1]) < 0.01 and math.abs(y - spot[2]) < 0.01,
+      ("the mouse to point for player %d"):format(player))
+    local other_x, other_y = pointer(other)
+    check(other_x == still_x and other_y == still_y,
+      ("player %d's pointer to stay put"):format(other))
+  end
+end
+
+local function enter_initials_with_mouse(initials, player)
+  wait_for("HiScore")
+  check_mouse_is_for(player)
+  screenshot("mouse_for_player_" .. player)
+  routes.enter_initials(initials, player)
+end
+
 -- A second player joins on the same keyboard when the game asks for one. They share the mouse.
 for song, clicking in ipairs({ false, true }) do
   play(function()
@@ -69,8 +93,8 @@ for song, clicking in ipairs({ false, true }) do
 
     routes.dance_to_the_end({ keys = true, release = 0.03 }, ON_KEYS)
     routes.leave_statistics()
-    routes.enter_initials("ABA", 1)
-    routes.enter_initials("BAB", 2)
+    enter_initials_with_mouse("ABA", 1)
+    enter_initials_with_mouse("BAB", 2)
     routes.save()
     wait_for("SongSelect")
     local top = high_scores(setup().song)

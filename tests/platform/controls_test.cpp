@@ -139,6 +139,54 @@ TEST_F(ControlsTest, TheSecondPlayerJoinsAsSecondAndSharesTheMouse) {
   EXPECT_FLOAT_EQ(pad(1).GetPointerX(), 0.75f);
 }
 
+// The game switches the active player's pointing on last.
+void PointFor(int active) {
+  pad(1 - active).EnablePointer(true);
+  pad(active).EnablePointer(true);
+}
+
+TEST_F(ControlsTest, TwoPlayersOnTheKeyboardTakeTurnsWithTheMouse) {
+  TapKey(SDL_SCANCODE_RETURN);
+  TapKey(SDL_SCANCODE_RSHIFT);
+  WaitRetraces(5);
+  const auto scroll = [] {
+    SDL_Event event{.wheel = {}};
+    event.wheel.type = SDL_MOUSEWHEEL;
+    event.wheel.y = -1;
+    SendEvent(event);
+  };
+
+  PointFor(0);
+  MoveMouse(0.25f, 0.5f);
+  WaitRetraces();
+  const float waiting = pad(1).GetPointerX();
+  EXPECT_FLOAT_EQ(pad(0).GetPointerX(), 0.25f);
+  EXPECT_NE(waiting, 0.25f);
+
+  // Handed over, the pointer is where the mouse is before it moves.
+  PointFor(1);
+  WaitRetraces();
+  EXPECT_FLOAT_EQ(pad(1).GetPointerX(), 0.25f);
+  MoveMouse(0.75f, 0.5f);
+  WaitRetraces();
+  EXPECT_FLOAT_EQ(pad(1).GetPointerX(), 0.75f);
+  EXPECT_FLOAT_EQ(pad(0).GetPointerX(), 0.25f);
+  Click();
+  EXPECT_EQ(CountPresses(1, Pad::kButtonA), 1);
+  EXPECT_EQ(CountPresses(0, Pad::kButtonA), 0);
+  scroll();
+  EXPECT_EQ(CountPresses(1, Pad::kButtonDown), 1);
+  EXPECT_EQ(CountPresses(0, Pad::kButtonDown), 0);
+
+  // Back to player 1 alone.
+  pad(1).EnablePointer(false);
+  MoveMouse(0.5f, 0.5f);
+  Click();
+  EXPECT_EQ(CountPresses(0, Pad::kButtonA), 1);
+  EXPECT_EQ(CountPresses(1, Pad::kButtonA), 0);
+  EXPECT_FLOAT_EQ(pad(0).GetPointerX(), 0.5f);
+}
+
 TEST_F(ControlsTest, LosingTheFocusLetsGoOfEveryKey) {
   KeyDown(SDL_SCANCODE_W);
   KeyDown(SDL_SCANCODE_SPACE);
