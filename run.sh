@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 
-# The help needs no build. The options are read as the game reads them.
+# The help needs no build. A --help that is the value of --disc or --save-dir is no request for it.
 for ((i = 1; i <= $#; ++i)); do
   case ${!i} in
     --disc | --save-dir) ((++i)) ;;

@@ -55,6 +55,7 @@ void ResumeGame() {
   if (g_errorRender) glmrStartRender();
   if (DanceSound::isInitialised()) {
     DanceSound::resetUserVolume();
+    // The user volume leaves the voices alone, and the error screen silenced them too.
     DanceSound::setOvarSoundVolume(DanceSound::getUserVolume());
     DanceSound::setPausedAllSounds(false);
   }

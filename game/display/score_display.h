@@ -36,7 +36,7 @@ class ScoreDisplay {
     float multiplier = 1.0f;
     float shownPoints = 0.0f;
     int refreshCounter = 0;
-    float startTime = 0.0f;  // 0 when nothing is held.
+    float startTime = 0.0f;  // 0 when no step is held.
     float lastTime = 0.0f;
     float fade = 0.0f;
   };

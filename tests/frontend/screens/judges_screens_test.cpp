@@ -108,13 +108,20 @@ TEST_F(JudgesScreensTest, TheMarksTableStaysWhileAPaddleIsHeldUp) {
   const test::Screenshot paddle;
   test::KeepScreenshot("scoring_paddle_table");
 
-  // The box is opaque, so its headings and the first judge's mark look the same over the clip.
-  int same = 0;
-  int all = 0;
-  for (float y = 0.715f; y < 0.84f; y += 0.005f) {
-    for (float x = 0.11f; x < 0.29f; x += 0.005f, ++all) same += named.At(x, y) == paddle.At(x, y);
-  }
-  EXPECT_GT(same, all * 9 / 10);
+  // The box is opaque, so over the clip it looks just as before: the headings, the first judge's
+  // mark, and nothing yet under the second judge, whose paddle is still showing it.
+  const auto changed = [&](const test::Area& area) {
+    int differing = 0;
+    int all = 0;
+    for (float y = area.top; y < area.bottom; y += 1.0f / 448) {
+      for (float x = area.left; x < area.right; x += 1.0f / 640, ++all) {
+        differing += !(named.At(x, y) == paddle.At(x, y));
+      }
+    }
+    return static_cast<float>(differing) / static_cast<float>(all);
+  };
+  EXPECT_LT(changed({0.11f, 0.715f, 0.49f, 0.84f}), 0.01f);
+  EXPECT_LT(changed({0.31f, 0.78f, 0.49f, 0.84f}), 0.01f);
   ExpectToLeaveInTheDark();
 }
 
