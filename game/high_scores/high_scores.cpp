@@ -72,8 +72,12 @@ void HSManager::LoadHighScores(const Frontend::PairDB* pairs,
 }
 
 void HSManager::AddMissingSongs(const Frontend::FEData& data) {
+  // A song that two couples dance has a row for each, as a new table has.
   const auto seedIfMissing = [&](const SongData& song, const CharacterData& dancer) {
-    if (FindEntry(song)) return true;
+    const auto seeded = [&](const HSEntry& row) {
+      return IsFor(row, song) && std::strcmp(row.m_characterCode, dancer.m_code) == 0;
+    };
+    if (std::ranges::any_of(m_entries, seeded)) return true;
     HSEntry* row = std::ranges::find_if(m_entries, IsFree);
     if (row == std::end(m_entries)) return false;
     Seed(*row, song, dancer);

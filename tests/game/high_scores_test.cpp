@@ -1,5 +1,10 @@
 #include "game/high_scores/high_scores.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "tests/support/reports.h"
 #include "tests/support/sample_data.h"
 
 namespace HighScores {
@@ -64,6 +69,31 @@ TEST_F(HighScoreTable, SeedingStopsAtTheLastRow) {
   EXPECT_STREQ(table.m_entries[HSManager::kMaxEntries - 1].m_songCode, "three");
   EXPECT_FALSE(table.m_modified);
   EXPECT_STREQ(table.m_playerInitials[0], "   ");
+}
+
+TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
+  // Saved while the second couple was unknown; it shares the song "two" with the first.
+  HSManager table(LoadData({{"Pairings.lua", "Pairs[2] = Pairs[3]; Pairs[3] = nil"}}));
+  EXPECT_EQ(test::TakeReports("unknown pair"), 1);
+  const Frontend::ScoreData best{.m_score = 99999};
+  ASSERT_TRUE(table.InsertHighScore(best, "WON", Song("two"), nullptr));
+
+  table.AddMissingSongs(LoadData());
+  const HSManager fresh(LoadData());
+  for (const char* song : {"one", "two", "three"}) {
+    for (const HSEntry& expected : fresh.m_entries) {
+      if (std::strcmp(expected.m_songCode, song) != 0) continue;
+      SCOPED_TRACE(std::string(song) + " of " + expected.m_characterCode);
+      const HSEntry* row = std::ranges::find_if(table.m_entries, [&](const HSEntry& entry) {
+        return std::strcmp(entry.m_songCode, song) == 0 &&
+               std::strcmp(entry.m_characterCode, expected.m_characterCode) == 0;
+      });
+      ASSERT_NE(row, std::end(table.m_entries));
+      // The new rows are the built-in ones; the earned score stays in its row.
+      const bool earned = row == &table.m_entries[1];
+      EXPECT_EQ(ScoresOf(*row)[2], earned ? 99999 : ScoresOf(expected)[2]);
+    }
+  }
 }
 
 TEST_F(HighScoreTable, AFullTableTakesNoMissingSong) {
