@@ -30,7 +30,8 @@ struct PackedSample {
   std::vector<Bytes> packets;
 };
 
-// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold.
+// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold,
+// or its codec setup cannot be read or would have the decoder build oversized tables.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
