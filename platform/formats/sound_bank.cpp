@@ -88,7 +88,7 @@ PackedSample Pack(const Pcm& sound, float quality) {
 }
 
 // Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
-// sample as damaged.
+// sample as damaged, and the writer names the fault rather than write it.
 const char* FaultOf(const PackedSample& sample) {
   if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
   if (sample.frames > sample.packets.size() * kMaxFramesPerPacket) {
@@ -117,8 +117,14 @@ int16_t ToInt16(float value) {
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
   FieldWriter out;
   out.Text(kSignature);
+  int number = 0;
   out.List(sounds, [&](const Pcm& sound) {
     const PackedSample sample = Pack(sound, quality);
+    ++number;
+    if (const char* fault = FaultOf(sample)) {
+      const std::string which = "sound " + std::to_string(number) + " of the bank";
+      throw std::runtime_error(which + " would not be played: " + fault);
+    }
     out.Number(sample.rate);
     out.Number(sample.channels);
     out.Number(sample.frames);

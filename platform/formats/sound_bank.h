@@ -19,7 +19,8 @@ struct Pcm {
   std::vector<float> samples;  // Interleaved, from -1 to 1.
 };
 
-// `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded.
+// `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded,
+// or would make a bank that ReadSoundBank refuses (a long and nearly silent sound does).
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
 
 struct PackedSample {
