@@ -6,6 +6,7 @@
 
 #include "platform/formats/ffmpeg.h"
 #include "platform/formats/fields.h"
+#include "platform/formats/vorbis_setup.h"
 
 namespace formats {
 namespace {
@@ -20,6 +21,12 @@ constexpr uint32_t kMaxFramesPerPacket = 8192;
 // reserves room for the whole sample at once, so a bank that claims more is taken as damaged.
 // Speech with its pauses comes to about 9 and a pure tone to 30; only near silence goes beyond.
 constexpr uint64_t kMaxValuesPerByte = 64;
+// What a sample's codebooks may claim in all. The decoder builds their tables when it opens, on the
+// mixer's thread, at about 4 bytes for each entry and each value. Every sample that the encoder
+// makes, at any rate and quality, comes to at most 11,813 entries and 63,654 values (some 0.7 MB
+// to open); at these bounds opening takes about 3 MB.
+constexpr uint64_t kMaxCodebookEntries = 65536;
+constexpr uint64_t kMaxCodebookValues = 524288;
 
 bool IsPlayable(uint32_t rate, uint32_t channels) {
   return rate >= kMinRate && rate <= kMaxRate && (channels == 1 || channels == 2);
@@ -80,12 +87,24 @@ PackedSample Pack(const Pcm& sound, float quality) {
   return packed;
 }
 
-bool IsSound(const PackedSample& sample) {
+// Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
+// sample as damaged, and the writer names the fault rather than write it.
+const char* FaultOf(const PackedSample& sample) {
+  if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
+  if (sample.frames > sample.packets.size() * kMaxFramesPerPacket) {
+    return "it claims more frames than its packets can hold";
+  }
   uint64_t bytes = 0;
   for (const Bytes& packet : sample.packets) bytes += packet.size();
-  return IsPlayable(sample.rate, sample.channels) &&
-         sample.frames <= sample.packets.size() * kMaxFramesPerPacket &&
-         uint64_t{sample.frames} * sample.channels <= bytes * kMaxValuesPerByte;
+  if (uint64_t{sample.frames} * sample.channels > bytes * kMaxValuesPerByte) {
+    return "it packs into too few bytes for its length, as a sound that is nearly silent does";
+  }
+  const std::optional<CodebookTotals> codebooks = WeighCodebooks(sample.codecSetup);
+  if (!codebooks) return "its codec setup cannot be read";
+  if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
+    return "its codec setup claims larger codebooks than the decoder may build";
+  }
+  return nullptr;
 }
 
 int16_t ToInt16(float value) {
@@ -98,8 +117,14 @@ int16_t ToInt16(float value) {
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
   FieldWriter out;
   out.Text(kSignature);
+  int number = 0;
   out.List(sounds, [&](const Pcm& sound) {
     const PackedSample sample = Pack(sound, quality);
+    ++number;
+    if (const char* fault = FaultOf(sample)) {
+      const std::string which = "sound " + std::to_string(number) + " of the bank";
+      throw std::runtime_error(which + " would not be played: " + fault);
+    }
     out.Number(sample.rate);
     out.Number(sample.channels);
     out.Number(sample.frames);
@@ -119,7 +144,7 @@ std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes) {
                         .codecSetup = in.Block(),
                         .packets = in.List([&] { return in.Block(); })};
   });
-  if (!in.Ok() || !std::ranges::all_of(samples, IsSound)) return std::nullopt;
+  if (!in.Ok() || std::ranges::any_of(samples, FaultOf)) return std::nullopt;
   return samples;
 }
 

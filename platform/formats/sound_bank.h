@@ -19,7 +19,8 @@ struct Pcm {
   std::vector<float> samples;  // Interleaved, from -1 to 1.
 };
 
-// `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded.
+// `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded,
+// or would make a bank that ReadSoundBank refuses (a long and nearly silent sound does).
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
 
 struct PackedSample {
@@ -30,7 +31,8 @@ struct PackedSample {
   std::vector<Bytes> packets;
 };
 
-// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold.
+// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold,
+// or its codec setup cannot be read or would have the decoder build oversized tables.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.

@@ -1,6 +1,9 @@
 // The sound layer, the music and the crowd, judged by what comes out of the speaker.
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 
 #include "engine/memory/heaps.h"
 #include "media/sound/crowd_manager.h"
@@ -20,28 +23,132 @@ using test::RunMediaFrames;
 // The banks are compressed, so a tone's level is not exact.
 constexpr float kSlack = 0.04f;
 
-// The bank of `sound` with `extraPackets` packets of one byte after its own, and a claim of 8,192
-// frames for each packet.
-std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPackets) {
+// The bank of `sound`, with its sample changed by `edit` and written back unchecked.
+std::string Repacked(const formats::Pcm& sound,
+                     const std::function<void(formats::PackedSample&)>& edit) {
   const std::string file = test::BankFile(sound);
   const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
   formats::PackedSample sample = formats::ReadSoundBank(bytes).value().at(0);
-  sample.packets.resize(sample.packets.size() + extraPackets, {0});
+  edit(sample);
 
   formats::FieldWriter out;
   out.Text(formats::FieldReader(bytes).Text());
   out.Number(1);
   out.Number(sample.rate);
   out.Number(sample.channels);
-  out.Number(sample.packets.size() * 8192);
+  out.Number(sample.frames);
   out.Block(sample.codecSetup);
   out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
   const formats::Bytes crafted = out.Take();
   return {crafted.begin(), crafted.end()};
 }
 
+// The bank of `sound` with `extraPackets` packets of one byte after its own, and a claim of 8,192
+// frames for each packet.
+std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPackets) {
+  return Repacked(sound, [&](formats::PackedSample& sample) {
+    sample.packets.resize(sample.packets.size() + extraPackets, {0});
+    sample.frames = sample.packets.size() * 8192;
+  });
+}
+
+// Fields packed from the lowest bit of each byte up, as a codec setup holds them.
+class BitWriter {
+ public:
+  BitWriter& Put(uint32_t value, int bits) {
+    for (int bit = 0; bit < bits; ++bit, ++m_bits) {
+      if (m_bits % 8 == 0) m_bytes.push_back(0);
+      m_bytes.back() |= (value >> bit & 1) << (m_bits % 8);
+    }
+    return *this;
+  }
+  formats::Bytes Take() { return std::move(m_bytes); }
+
+ private:
+  formats::Bytes m_bytes;
+  int m_bits = 0;
+};
+
+struct Codebooks {
+  int count;
+  uint32_t dimensions;
+  bool lookup;
+};
+
+// `setup` with its setup header replaced by one of `books`, each of 16,384 entries. With its lookup
+// table a codebook takes 20 bytes: its lengths are one run, and the table holds a single value.
+// After them come one each of the rest, as small as they can be.
+formats::Bytes WithCodebooks(formats::Bytes setup, Codebooks books) {
+  // The identification and comment headers go first, each behind its length in laced form.
+  size_t at = 1;
+  size_t kept = 0;
+  for (int header = 0; header < 2; ++header) {
+    while (setup.at(at) == 255) kept += setup.at(at++);
+    kept += setup.at(at++);
+  }
+  setup.resize(at + kept);
+
+  constexpr uint32_t kEntries = 16384;
+  BitWriter out;
+  out.Put(5, 8);
+  for (const char letter : std::string_view("vorbis")) out.Put(letter, 8);
+  out.Put(books.count - 1, 8);
+  for (int book = 0; book < books.count; ++book) {
+    out.Put(0x564342, 24).Put(books.dimensions, 16).Put(kEntries, 24);
+    out.Put(1, 1).Put(13, 5).Put(kEntries, 15);  // All 14 bits long.
+    if (books.lookup) {
+      out.Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 1);
+    } else {
+      out.Put(0, 4);
+    }
+  }
+  const std::pair<uint32_t, int> kSmallestRest[] = {
+      {0, 6}, {0, 16},                                                      // time
+      {0, 6}, {1, 16}, {0, 5},  {0, 2},  {4, 4},                            // floor
+      {0, 6}, {0, 16}, {0, 24}, {0, 24}, {0, 24}, {0, 6},  {0, 8}, {0, 4},  // residue
+      {0, 6}, {0, 16}, {0, 1},  {0, 1},  {0, 2},  {0, 24},                  // mapping
+      {0, 6}, {0, 1},  {0, 16}, {0, 16}, {0, 8},                            // mode
+      {1, 1},                                                               // framing
+  };
+  for (const auto& [value, bits] : kSmallestRest) out.Put(value, bits);
+  const formats::Bytes header = out.Take();
+  setup.insert(setup.end(), header.begin(), header.end());
+  return setup;
+}
+
+std::string BankWithCodebooks(const formats::Pcm& sound, Codebooks books) {
+  return Repacked(sound, [&](formats::PackedSample& sample) {
+    sample.codecSetup = WithCodebooks(sample.codecSetup, books);
+  });
+}
+
+// Some 300 MB for the decoder to build, from 5 kB.
+constexpr Codebooks kHugeCodebooks = {256, 16, true};
+
 class SoundTest : public test::ConsoleTest {
  protected:
+  // With a voice, the UI's events and the first music in banks that `damage` makes of their
+  // tones, each of those banks is named and stays silent, and the rest play as usual.
+  void ExpectNamedAndNotPlayed(const std::function<std::string(const formats::Pcm&)>& damage) {
+    ::testing::internal::CaptureStderr();
+    Start({{"Sound/Wii/OrvikVO/Poz.fsb", damage(test::Tone(OfVoice(DanceSound::VO_Poz), 2))},
+           {"Sound/Wii/UI.fsb", damage(test::Tone(kSting, 0.3f))},
+           {"Sound/Wii/MusicVO.fsb", damage(test::Tone(kFirstMusic, 8, 16000))}});
+    MusicManager::loadMusic();
+    EXPECT_EQ(test::TakeReports("mMusicSound"), 1);
+    EXPECT_EQ(DanceSound::play(DanceSound::VO_Poz), nullptr);
+    EXPECT_EQ(DanceSound::play(DanceSound::UI_ScoreSting), nullptr);
+    const Recording sound = Listen(30);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    for (const char* name : {"OrvikVO/Poz.fsb", "UI.fsb", "MusicVO.fsb"}) {
+      EXPECT_NE(errors.find(name), std::string::npos) << name << " in:\n" << errors;
+    }
+    for (const float tone : {OfVoice(DanceSound::VO_Poz), kSting, kFirstMusic}) {
+      EXPECT_EQ(sound.Level(tone), 0) << tone;
+    }
+    EXPECT_NE(DanceSound::play(DanceSound::VO_VerraLin), nullptr) << "the other banks are as usual";
+  }
+
   // Each of `files` takes the place of the usual file of its name.
   void Start(const test::Files& files = {}) {
     test::Files all = test::SoundFiles();
@@ -192,25 +299,53 @@ TEST_F(SoundTest, ABankThatIsTooLargeOrDamagedIsNotLoaded) {
 TEST_F(SoundTest, ABankThatClaimsMoreThanItHoldsIsNamedAndNotPlayed) {
   // Each is about 400 kB and claims some 650 million frames.
   constexpr int kExtraPackets = 80'000;
-  ::testing::internal::CaptureStderr();
-  Start({{"Sound/Wii/OrvikVO/Poz.fsb",
-          BankClaimingMoreThanItHolds(test::Tone(OfVoice(DanceSound::VO_Poz), 2), kExtraPackets)},
-         {"Sound/Wii/UI.fsb", BankClaimingMoreThanItHolds(test::Tone(kSting, 0.3f), kExtraPackets)},
-         {"Sound/Wii/MusicVO.fsb",
-          BankClaimingMoreThanItHolds(test::Tone(kFirstMusic, 8, 16000), kExtraPackets)}});
-  MusicManager::loadMusic();
-  EXPECT_EQ(test::TakeReports("mMusicSound"), 1);
-  EXPECT_EQ(DanceSound::play(DanceSound::VO_Poz), nullptr);
-  EXPECT_EQ(DanceSound::play(DanceSound::UI_ScoreSting), nullptr);
-  const Recording sound = Listen(30);
-  const std::string errors = ::testing::internal::GetCapturedStderr();
-  for (const char* name : {"OrvikVO/Poz.fsb", "UI.fsb", "MusicVO.fsb"}) {
-    EXPECT_NE(errors.find(name), std::string::npos) << name << " in:\n" << errors;
+  ExpectNamedAndNotPlayed(
+      [](const formats::Pcm& sound) { return BankClaimingMoreThanItHolds(sound, kExtraPackets); });
+}
+
+TEST_F(SoundTest, ABankWhoseCodebooksAreTooLargeToDecodeIsNamedAndNotPlayed) {
+  ExpectNamedAndNotPlayed(
+      [](const formats::Pcm& sound) { return BankWithCodebooks(sound, kHugeCodebooks); });
+}
+
+TEST_F(SoundTest, ABankIsReadOnlyIfItsCodecSetupCanBeWalkedAndIsWithinBounds) {
+  const formats::Pcm tone = test::Tone(kSting, 0.3f);
+  const auto withSetup = [&](const std::function<void(formats::Bytes&)>& edit) {
+    return Repacked(tone, [&](formats::PackedSample& sample) { edit(sample.codecSetup); });
+  };
+  const auto setTo = [](Codebooks books) {
+    return [=](formats::Bytes& setup) { setup = WithCodebooks(setup, books); };
+  };
+  // The first codebook's sync pattern, just after the setup header's codebook count.
+  const auto firstSync = [](formats::Bytes& setup) {
+    const formats::Bytes header = {5, 'v', 'o', 'r', 'b', 'i', 's'};
+    return std::ranges::search(setup, header).end() + 1;
+  };
+  const struct {
+    const char* what;
+    std::string bank;
+    bool read;
+  } kBanks[] = {
+      {"one large codebook", withSetup(setTo({1, 16, true})), true},
+      {"many large codebooks", withSetup(setTo(kHugeCodebooks)), false},
+      // Without a lookup table dimensions cost nothing, but entries still do.
+      {"many codebooks of plain entries", withSetup(setTo({16, 1, false})), false},
+      {"a codebook cut short", withSetup([&](formats::Bytes& setup) {
+         setTo({1, 16, true})(setup);
+         setup.erase(firstSync(setup) + 8, setup.end());
+       }),
+       false},
+      {"a broken sync pattern",
+       withSetup([&](formats::Bytes& setup) { firstSync(setup)[1] ^= 0xFF; }), false},
+      {"no setup header",
+       withSetup([&](formats::Bytes& setup) { setup.erase(firstSync(setup) - 8, setup.end()); }),
+       false},
+      {"no headers", withSetup([](formats::Bytes& setup) { setup.clear(); }), false},
+  };
+  for (const auto& [what, bank, read] : kBanks) {
+    const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
+    EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), read) << what;
   }
-  for (const float tone : {OfVoice(DanceSound::VO_Poz), kSting, kFirstMusic}) {
-    EXPECT_EQ(sound.Level(tone), 0) << tone;
-  }
-  EXPECT_NE(DanceSound::play(DanceSound::VO_VerraLin), nullptr) << "the other banks are as usual";
 }
 
 TEST_F(SoundTest, TheMusicLoopsFromItsLoopPointWithoutASeam) {
