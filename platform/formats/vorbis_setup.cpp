@@ -1,6 +1,7 @@
 #include "platform/formats/vorbis_setup.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <string_view>
@@ -8,6 +9,7 @@
 namespace formats {
 namespace {
 
+constexpr uint8_t kIdentificationPacketType = 1;
 constexpr uint8_t kSetupPacketType = 5;
 constexpr std::string_view kCodecName = "vorbis";
 constexpr uint32_t kCodebookSync = 0x564342;
@@ -45,23 +47,36 @@ class BitReader {
   bool m_ok = true;
 };
 
-// The setup header, which comes after the identification and comment headers. Each of the first
-// two is preceded by its length, written as a run of bytes that are 255 but for the last.
-std::optional<ByteView> SetupHeader(ByteView setup) {
+// The identification, comment and setup headers, in that order. Each of the first two is preceded
+// by its length, written as a run of bytes that are 255 but for the last; the third takes the rest.
+std::optional<std::array<ByteView, 3>> Headers(ByteView setup) {
   constexpr uint8_t kLacedPacketsLessOne = 2;
   if (setup.empty() || setup[0] != kLacedPacketsLessOne) return std::nullopt;
   size_t at = 1;
-  uint64_t before = 0;
-  for (int packet = 0; packet < 2; ++packet) {
+  uint64_t lengths[2] = {};
+  for (uint64_t& length : lengths) {
     uint8_t part = 255;
     while (part == 255) {
       if (at == setup.size()) return std::nullopt;
       part = setup[at++];
-      before += part;
+      length += part;
     }
   }
-  if (before > setup.size() - at) return std::nullopt;
-  return setup.subspan(at + before);
+  if (lengths[0] > setup.size() - at || lengths[1] > setup.size() - at - lengths[0]) {
+    return std::nullopt;
+  }
+  const ByteView rest = setup.subspan(at);
+  return std::array{rest.first(lengths[0]), rest.subspan(lengths[0], lengths[1]),
+                    rest.subspan(lengths[0] + lengths[1])};
+}
+
+// The packet `header` of `type`, after its type and the codec's name.
+std::optional<ByteView> Body(ByteView header, uint8_t type) {
+  if (header.size() < 1 + kCodecName.size() || header[0] != type ||
+      !std::ranges::equal(header.subspan(1, kCodecName.size()), kCodecName)) {
+    return std::nullopt;
+  }
+  return header.subspan(1 + kCodecName.size());
 }
 
 // The largest whole number whose `dimensions`-th power is at most `entries`.
@@ -122,18 +137,40 @@ bool WalkCodebook(BitReader& in, CodebookTotals& totals) {
 }  // namespace
 
 std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
-  const std::optional<ByteView> header = SetupHeader(codecSetup);
-  if (!header || header->size() < 1 + kCodecName.size() || (*header)[0] != kSetupPacketType ||
-      !std::ranges::equal(header->subspan(1, kCodecName.size()), kCodecName)) {
-    return std::nullopt;
-  }
-  BitReader in(header->subspan(1 + kCodecName.size()));
+  const auto headers = Headers(codecSetup);
+  const std::optional<ByteView> setup =
+      headers ? Body((*headers)[2], kSetupPacketType) : std::nullopt;
+  if (!setup) return std::nullopt;
+  BitReader in(*setup);
   const uint32_t codebooks = in.Read(8) + 1;
   CodebookTotals totals;
   for (uint32_t book = 0; book < codebooks; ++book) {
     if (!WalkCodebook(in, totals)) return std::nullopt;
   }
   return totals;
+}
+
+std::optional<StreamFormat> ReadStreamFormat(ByteView codecSetup) {
+  const auto headers = Headers(codecSetup);
+  const std::optional<ByteView> body =
+      headers ? Body((*headers)[0], kIdentificationPacketType) : std::nullopt;
+  if (!body) return std::nullopt;
+  BitReader in(*body);
+  const uint32_t version = in.Read(32);
+  StreamFormat format;
+  format.channels = in.Read(8);
+  format.rate = in.Read(32);
+  in.Skip(3 * 32);  // The bit rates, which are only hints.
+  format.shortBlock = uint32_t{1} << in.Read(4);
+  format.longBlock = uint32_t{1} << in.Read(4);
+  const bool framed = in.Flag();
+  constexpr uint32_t kSmallestBlock = 64;
+  constexpr uint32_t kLargestBlock = 8192;
+  if (!in.Ok() || version != 0 || !framed || format.shortBlock < kSmallestBlock ||
+      format.longBlock > kLargestBlock || format.shortBlock > format.longBlock) {
+    return std::nullopt;
+  }
+  return format;
 }
 
 }  // namespace formats

@@ -18,4 +18,17 @@ struct CodebookTotals {
 // Nothing when its codebooks cannot be walked to their end.
 std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup);
 
+// What the identification header says of the stream. A packet decodes to at most half a long
+// block, and the first to none.
+struct StreamFormat {
+  uint32_t channels = 0;
+  uint32_t rate = 0;
+  uint32_t shortBlock = 0;  // In frames: a power of two from 64 to 8,192, at most the long one.
+  uint32_t longBlock = 0;
+};
+
+// Nothing when the identification header is missing, or its block sizes are not ones that a stream
+// may have.
+std::optional<StreamFormat> ReadStreamFormat(ByteView codecSetup);
+
 }  // namespace formats
