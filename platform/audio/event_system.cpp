@@ -55,6 +55,11 @@ class Group final : public FMOD::EventGroup {
     if (result != FMOD_OK) return result;
     auto samples = formats::ReadSoundBank(bytes);
     if (!samples) return ReportDamage(m_bankPath);
+    if (!m_system.HoldDecoded(formats::DecodedBytes(*samples))) {
+      OSReport("The sound file %s would decode to more than the sound may take, and is left out.\n",
+               m_bankPath.c_str());
+      return FMOD_ERR_MEMORY;
+    }
     for (formats::PackedSample& sample : *samples) {
       m_bank.push_back(std::make_shared<formats::Sample>(std::move(sample)));
     }

@@ -32,8 +32,11 @@ bool SetLoopPoints(Loop& loop, const formats::Sample& sample, unsigned first, un
 
 class Stream final : public FMOD::Sound {
  public:
-  Stream(SoundSystem& system, formats::PackedSample packed)
-      : m_system(system), m_sample(std::make_shared<formats::Sample>(std::move(packed))) {}
+  // The caller has charged `decodedBytes` to the system, and the stream gives it back when it goes.
+  Stream(SoundSystem& system, formats::PackedSample packed, uint64_t decodedBytes)
+      : m_system(system),
+        m_sample(std::make_shared<formats::Sample>(std::move(packed))),
+        m_decodedBytes(decodedBytes) {}
 
   FMOD_RESULT release() override {
     m_system.Release(*this);
@@ -57,10 +60,12 @@ class Stream final : public FMOD::Sound {
 
   Voice NewVoice() const { return {m_sample, m_loops ? m_loop : Loop{}}; }
   bool Feeds(const Voice& voice) const { return &voice.GetSample() == m_sample.get(); }
+  uint64_t DecodedBytes() const { return m_decodedBytes; }
 
  private:
   SoundSystem& m_system;
   SharedSample m_sample;
+  uint64_t m_decodedBytes;
   bool m_loops = false;
   Loop m_loop{.count = FMOD::kLoopForever};
 };
@@ -143,7 +148,9 @@ FMOD_RESULT SoundSystem::createStream(const char* image, FMOD::Mode mode,
   // The stream gets a copy, so that the device's thread never reads a heap that has been popped.
   auto samples = formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(image), info.length});
   if (!samples || samples->empty()) return FMOD_ERR_FORMAT;
-  *sound = &m_streams.emplace_back(*this, std::move(samples->front()));
+  const uint64_t decoded = formats::DecodedBytes(samples->front());
+  if (!HoldDecoded(decoded)) return FMOD_ERR_MEMORY;
+  *sound = &m_streams.emplace_back(*this, std::move(samples->front()), decoded);
   return (*sound)->setMode(mode);
 }
 
@@ -178,11 +185,22 @@ FMOD_RESULT SoundSystem::ReadResident(const std::string& name, formats::Bytes& b
   return result;
 }
 
+bool SoundSystem::HoldDecoded(uint64_t bytes) {
+  if (bytes > formats::kMaxHeldDecodedBytes - m_decodedHeld) return false;
+  m_decodedHeld += bytes;
+  return true;
+}
+
+void SoundSystem::ReleaseDecoded(uint64_t bytes) {
+  m_decodedHeld -= std::min(bytes, m_decodedHeld);
+}
+
 void SoundSystem::Release(const Stream& stream) {
   const auto lock = LockMixer();
   for (StreamChannel& channel : m_channels) {
     if (channel.Plays(stream)) channel.stop();
   }
+  ReleaseDecoded(stream.DecodedBytes());
   m_streams.remove_if([&](const Stream& other) { return &other == &stream; });
 }
 

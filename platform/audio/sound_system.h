@@ -31,11 +31,16 @@ class SoundSystem final : public FMOD::System {
   bool HasFreeChannel() const;
   // Reads a whole file that is to stay resident, and charges it to the pool.
   FMOD_RESULT ReadResident(const std::string& name, formats::Bytes& bytes);
+  // Charges a bank's decoded sound to what all the banks held at once may take; false, and nothing
+  // charged, when it would go beyond.
+  bool HoldDecoded(uint64_t bytes);
+  void ReleaseDecoded(uint64_t bytes);
   void Release(const Stream& stream);
 
  private:
   FMOD::FileSystem m_files{};
   int m_channelCount = 0;
+  uint64_t m_decodedHeld = 0;
   std::list<Stream> m_streams;
   // Never reused: callers keep a channel past its end, and must not reach another sound by it.
   std::list<StreamChannel> m_channels;

@@ -16,11 +16,6 @@ using ffmpeg::Owned;
 constexpr char kSignature[] = "Glimmerball sound bank 1";
 constexpr uint32_t kMinRate = 8000;
 constexpr uint32_t kMaxRate = 48000;
-constexpr uint32_t kMaxFramesPerPacket = 8192;
-// How many values (frames times channels) a byte of a sample's packets may stand for. Decoding
-// reserves room for the whole sample at once, so a bank that claims more is taken as damaged.
-// Speech with its pauses comes to about 9 and a pure tone to 30; only near silence goes beyond.
-constexpr uint64_t kMaxValuesPerByte = 64;
 // What a sample's codebooks may claim in all. The decoder builds their tables when it opens, on the
 // mixer's thread, at about 4 bytes for each entry and each value. Every sample that the encoder
 // makes, at any rate and quality, comes to at most 11,813 entries and 63,654 values (some 0.7 MB
@@ -87,18 +82,26 @@ PackedSample Pack(const Pcm& sound, float quality) {
   return packed;
 }
 
+// A packet overlaps the second half of the block before it with the first half of its own, and
+// gives the frames between their middles.
+uint32_t MaxFramesPerPacket(const StreamFormat& format) { return format.longBlock / 2; }
+
+constexpr char kTooLong[] = "it would decode to more than a sound may take";
+
 // Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
 // sample as damaged, and the writer names the fault rather than write it.
 const char* FaultOf(const PackedSample& sample) {
   if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
-  if (sample.frames > sample.packets.size() * kMaxFramesPerPacket) {
-    return "it claims more frames than its packets can hold";
+  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
+  if (!format) return "its codec setup cannot be read";
+  if (format->rate != sample.rate || format->channels != sample.channels) {
+    return "its codec setup is for another rate or number of channels";
   }
-  uint64_t bytes = 0;
-  for (const Bytes& packet : sample.packets) bytes += packet.size();
-  if (uint64_t{sample.frames} * sample.channels > bytes * kMaxValuesPerByte) {
-    return "it packs into too few bytes for its length, as a sound that is nearly silent does";
+  // Silence packs into a byte or two a packet, so the packets' bytes say nothing of the length.
+  if (sample.frames > sample.packets.size() * uint64_t{MaxFramesPerPacket(*format)}) {
+    return "it claims more frames than its packets can decode to";
   }
+  if (DecodedBytes(sample) > kMaxSampleDecodedBytes) return kTooLong;
   const std::optional<CodebookTotals> codebooks = WeighCodebooks(sample.codecSetup);
   if (!codebooks) return "its codec setup cannot be read";
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
@@ -119,12 +122,15 @@ Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
   out.Text(kSignature);
   int number = 0;
   out.List(sounds, [&](const Pcm& sound) {
-    const PackedSample sample = Pack(sound, quality);
     ++number;
-    if (const char* fault = FaultOf(sample)) {
+    const auto refuse = [&](const char* fault) {
       const std::string which = "sound " + std::to_string(number) + " of the bank";
       throw std::runtime_error(which + " would not be played: " + fault);
-    }
+    };
+    // Said before it is encoded, which would take a while; the packed sample has a little more.
+    if (sound.samples.size() * sizeof(int16_t) > kMaxSampleDecodedBytes) refuse(kTooLong);
+    const PackedSample sample = Pack(sound, quality);
+    if (const char* fault = FaultOf(sample)) refuse(fault);
     out.Number(sample.rate);
     out.Number(sample.channels);
     out.Number(sample.frames);
@@ -132,6 +138,18 @@ Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
     out.List(sample.packets, [&](const Bytes& packet) { out.Block(packet); });
   });
   return out.Take();
+}
+
+uint64_t DecodedBytes(const PackedSample& sample) {
+  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
+  const uint64_t slack = format ? MaxFramesPerPacket(*format) : 0;
+  return (sample.frames + slack) * sample.channels * sizeof(int16_t);
+}
+
+uint64_t DecodedBytes(std::span<const PackedSample> bank) {
+  uint64_t bytes = 0;
+  for (const PackedSample& sample : bank) bytes += DecodedBytes(sample);
+  return bytes;
 }
 
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes) {
@@ -185,7 +203,7 @@ bool Sample::DecodePacket() {
   if (!m_decoder) {
     m_decoder = std::make_unique<Decoder>(m_packed);
     // The mixer is the caller, and has no time to move what has been decoded so far.
-    m_values.reserve(size_t{Frames() + kMaxFramesPerPacket} * Channels());
+    m_values.reserve(DecodedBytes(m_packed) / sizeof(int16_t));
   }
   auto& [codec, packet, frame, usable] = *m_decoder;
   Bytes& bytes = m_packed.packets[m_nextPacket++];

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/formats/bytes.h"
 
@@ -19,8 +20,13 @@ struct Pcm {
   std::vector<float> samples;  // Interleaved, from -1 to 1.
 };
 
+// What decoded sound may take, in bytes: one sample (about 11 minutes of 48 kHz stereo), and all
+// the banks that the game holds at once.
+inline constexpr uint64_t kMaxSampleDecodedBytes = uint64_t{128} << 20;
+inline constexpr uint64_t kMaxHeldDecodedBytes = uint64_t{256} << 20;
+
 // `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded,
-// or would make a bank that ReadSoundBank refuses (a long and nearly silent sound does).
+// or would make a bank that ReadSoundBank refuses (one longer than kMaxSampleDecodedBytes allows).
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
 
 struct PackedSample {
@@ -31,9 +37,15 @@ struct PackedSample {
   std::vector<Bytes> packets;
 };
 
-// Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold,
-// or its codec setup cannot be read or would have the decoder build oversized tables.
+// Nothing when the bytes are not a whole bank, or a sample claims more frames than its packets can
+// decode to or would decode to more than kMaxSampleDecodedBytes, or its codec setup cannot be read,
+// is for another rate or number of channels, or would have the decoder build oversized tables.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
+
+// What a sample holds once it has been decoded, or all the samples of a bank: each has room for
+// its frames and for one packet more, since the last packet may go past the end.
+uint64_t DecodedBytes(const PackedSample& sample);
+uint64_t DecodedBytes(std::span<const PackedSample> bank);
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
 class Sample {

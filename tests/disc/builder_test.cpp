@@ -182,10 +182,11 @@ TEST_F(BuilderTest, AMistakeIsNamedAndLeavesNoDisc) {
       {"dot('x', function() require('late') end)", "require belongs outside"},
       {"local kept = picture.new(1, 1) dot('x', function(c) c:image(kept) end)",
        "x.tpl: it captures a userdata"},
-      // The game would refuse the bank, and so silence its whole group.
+      // The game would refuse the bank, and so silence its whole group: some 12 minutes of 48 kHz
+      // stereo decode to more than a sound may take.
       {"disc.file { name = 'q.fsb', archive = 'game', make = function()"
-       " return audio.bank { audio.silence(10) } end }",
-       "q.fsb: sound 1 of the bank would not be played: it packs into too few bytes"},
+       " return audio.bank { audio.silence(700) } end }",
+       "q.fsb: sound 1 of the bank would not be played: it would decode to more than"},
   };
   const std::string kHelper =
       "local function dot(name, draw) disc.texture {"

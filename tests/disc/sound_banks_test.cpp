@@ -7,6 +7,7 @@
 #include "engine/io/loader.h"
 #include "media/sound/dance_sound.h"
 #include "platform/formats/sound_bank.h"
+#include "tests/support/console_test.h"
 #include "tests/support/frontend_test.h"
 
 namespace {
@@ -22,6 +23,24 @@ TEST_F(SoundBanksTest, EverySoundOfTheGamePlays) {
     }
     EXPECT_TRUE(DanceSound::play(sound)) << "sound " << value;
   }
+}
+
+TEST(DiscSoundBanks, EveryBankIsReadAndAllTogetherDecodeToLessThanTheGameMayHold) {
+  int banks = 0;
+  uint64_t decoded = 0;
+  for (const char* archive : {"arc1_wii.bin", "arc2_wii.bin"}) {
+    for (const auto& [name, bytes] : test::ReadArchive(test::BuiltDisc() / archive)) {
+      if (!name.ends_with(".fsb")) continue;
+      ++banks;
+      const auto bank =
+          formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+      ASSERT_TRUE(bank) << name;
+      decoded += formats::DecodedBytes(*bank);
+    }
+  }
+  EXPECT_GT(banks, 40);
+  // They come to some 46 MB.
+  EXPECT_LT(decoded, formats::kMaxHeldDecodedBytes / 4);
 }
 
 TEST_F(SoundBanksTest, TheMenuMusicLoopsWithoutASeam) {

@@ -11,6 +11,7 @@
 #include "media/sound/music_manager.h"
 #include "media/video/dance_video.h"
 #include "platform/formats/fields.h"
+#include "platform/formats/vorbis_setup.h"
 #include "tests/support/media.h"
 
 namespace {
@@ -23,11 +24,15 @@ using test::RunMediaFrames;
 // The banks are compressed, so a tone's level is not exact.
 constexpr float kSlack = 0.04f;
 
+formats::ByteView AsBytes(const std::string& file) {
+  return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
+}
+
 // The bank of `sound`, with its sample changed by `edit` and written back unchecked.
 std::string Repacked(const formats::Pcm& sound,
                      const std::function<void(formats::PackedSample&)>& edit) {
   const std::string file = test::BankFile(sound);
-  const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+  const formats::ByteView bytes = AsBytes(file);
   formats::PackedSample sample = formats::ReadSoundBank(bytes).value().at(0);
   edit(sample);
 
@@ -50,6 +55,40 @@ std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPack
     sample.packets.resize(sample.packets.size() + extraPackets, {0});
     sample.frames = sample.packets.size() * 8192;
   });
+}
+
+// A packet of the encoder's own silence, at `sound`'s rate and channels: a byte or two.
+formats::Bytes SilentPacket(const formats::Pcm& sound) {
+  const formats::Pcm second = {sound.rate, sound.channels,
+                               std::vector<float>(size_t(sound.rate) * sound.channels)};
+  const formats::Bytes bank = formats::WriteSoundBank({&second, 1});
+  const formats::PackedSample sample = formats::ReadSoundBank(bank).value().at(0);
+  return sample.packets.at(sample.packets.size() / 2);
+}
+
+// The frames that one packet of `sample` can decode to.
+uint64_t HalfLongBlock(const formats::PackedSample& sample) {
+  return formats::ReadStreamFormat(sample.codecSetup).value().longBlock / 2;
+}
+
+// The bank of `sound` with `packets` of silence after its own, and a claim of `frames(sample)`.
+std::string WithSilence(const formats::Pcm& sound, size_t packets,
+                        const std::function<uint64_t(const formats::PackedSample&)>& frames) {
+  const formats::Bytes silence = SilentPacket(sound);
+  return Repacked(sound, [&](formats::PackedSample& sample) {
+    sample.packets.resize(sample.packets.size() + packets, silence);
+    sample.frames = static_cast<uint32_t>(frames(sample));
+  });
+}
+
+// The bank of `sound` followed by silence, as long as it must be for its sample to decode to
+// `bytes` in all.
+std::string DecodingTo(const formats::Pcm& sound, uint64_t bytes) {
+  const formats::PackedSample packed =
+      formats::ReadSoundBank(AsBytes(test::BankFile(sound))).value().at(0);
+  const uint64_t frames = bytes / sizeof(int16_t) / sound.channels - HalfLongBlock(packed);
+  return WithSilence(sound, frames / HalfLongBlock(packed),
+                     [&](const formats::PackedSample&) { return frames; });
 }
 
 // Fields packed from the lowest bit of each byte up, as a codec setup holds them.
@@ -346,6 +385,139 @@ TEST_F(SoundTest, ABankIsReadOnlyIfItsCodecSetupCanBeWalkedAndIsWithinBounds) {
     const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
     EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), read) << what;
   }
+}
+
+// Generated sounds and padded speech end in exact zeros, which pack into a byte or two a packet.
+TEST(SoundBankTest, SilenceIsWrittenReadAndDecodedAtItsFullLengthAndStaysSilent) {
+  const struct {
+    int rate;
+    int channels;
+    float toneSeconds;
+    float silenceSeconds;
+  } kSounds[] = {
+      {22050, 1, 0, 0.1f}, {48000, 1, 0, 1},      {48000, 1, 0.3f, 8},
+      {48000, 2, 1, 9},    {32000, 1, 0.05f, 30},
+  };
+  for (const auto& [rate, channels, toneSeconds, silenceSeconds] : kSounds) {
+    SCOPED_TRACE(testing::Message() << toneSeconds << " s of tone and " << silenceSeconds
+                                    << " s of silence at " << rate << " Hz, " << channels);
+    formats::Pcm sound = {rate, channels, {}};
+    for (const float value : test::Tone(kSting, toneSeconds, rate).samples) {
+      sound.samples.insert(sound.samples.end(), channels, value);
+    }
+    const size_t toneValues = sound.samples.size();
+    sound.samples.resize(toneValues + size_t(silenceSeconds * rate) * channels);
+
+    formats::Bytes bank;
+    ASSERT_NO_THROW(bank = formats::WriteSoundBank({&sound, 1}));
+    auto read = formats::ReadSoundBank(bank);
+    ASSERT_TRUE(read);
+    formats::Sample sample(std::move(read->at(0)));
+    ASSERT_EQ(sample.Frames() * size_t(channels), sound.samples.size());
+    const auto values = sample.DecodeUpTo(sample.Frames()).first(sound.samples.size());
+    // The codec spreads the tone's end over a long block at most.
+    const size_t spread = size_t{4096} * channels;
+    const auto tone = values.first(toneValues);
+    EXPECT_EQ(size_t(std::ranges::count(tone, 0)) < tone.size() / 2, toneValues > 0);
+    const auto silence = values.subspan(std::min(toneValues + spread, values.size()));
+    EXPECT_EQ(size_t(std::ranges::count(silence, 0)), silence.size());
+  }
+}
+
+// A packet of silence is a byte or two, so a bank's size says little of how long it may be.
+TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
+  // One second of tone, then as much silence as fills the pool for sound.
+  constexpr size_t kSoundPool = 9'728'000;
+  const formats::Pcm tone = test::Tone(kSting, 1);
+  const size_t packets =
+      (kSoundPool - test::BankFile(tone).size()) / (sizeof(uint32_t) + SilentPacket(tone).size());
+  const auto bytesOf = [](const formats::PackedSample& sample) {
+    uint64_t bytes = 0;
+    for (const formats::Bytes& packet : sample.packets) bytes += packet.size();
+    return bytes;
+  };
+  const auto framesFilling = [](uint64_t bytes) {
+    return [=](const formats::PackedSample& sample) {
+      return bytes / sizeof(int16_t) - HalfLongBlock(sample);
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<uint64_t(const formats::PackedSample&)> frames;
+    bool read;
+  } kClaims[] = {
+      {"as many frames as its packets can decode to",
+       [](const formats::PackedSample& sample) {
+         return sample.packets.size() * HalfLongBlock(sample);
+       },
+       false},
+      {"64 values a byte",
+       [&](const formats::PackedSample& sample) { return 64 * bytesOf(sample); }, false},
+      {"all that a sound may take", framesFilling(formats::kMaxSampleDecodedBytes), true},
+      {"a frame more",
+       [&](const formats::PackedSample& sample) {
+         return framesFilling(formats::kMaxSampleDecodedBytes)(sample) + 1;
+       },
+       false},
+  };
+  for (const auto& [what, frames, read] : kClaims) {
+    SCOPED_TRACE(what);
+    const std::string file = WithSilence(tone, packets, frames);
+    ASSERT_LE(file.size(), kSoundPool);
+    auto bank = formats::ReadSoundBank(AsBytes(file));
+    ASSERT_EQ(bank.has_value(), read);
+    if (!bank) continue;
+    // Room for the whole sample is made at once, with the first packet.
+    formats::Sample sample(std::move(bank->at(0)));
+    const auto values = sample.DecodeUpTo(tone.rate);
+    EXPECT_NEAR(std::ranges::max(values) / 32767.0f, 0.2f, kSlack);
+  }
+}
+
+TEST_F(SoundTest, TheBanksHeldAtOnceDecodeToNoMoreThanTheirLimitInAll) {
+  // Nothing is decoded until it plays. In stereo, the silence takes fewer packets.
+  constexpr uint64_t kLarge = uint64_t{100} << 20;
+  constexpr uint64_t kSmall = uint64_t{50} << 20;
+  const auto stereo = [](const formats::Pcm& mono) {
+    formats::Pcm both = {mono.rate, 2, {}};
+    for (const float value : mono.samples) both.samples.insert(both.samples.end(), 2, value);
+    return both;
+  };
+  ::testing::internal::CaptureStderr();
+  Start({{"Sound/Wii/UI.fsb", DecodingTo(stereo(test::Tone(kSting, 0.3f)), kLarge)},
+         {"Sound/Wii/FE.fsb", DecodingTo(stereo(test::Tone(kSelect, 2, 22050)), kLarge)},
+         {"Sound/Wii/Crowds.fsb", DecodingTo(stereo(test::Tone(kCalmCrowd, 1)), kLarge)},
+         {"Sound/Wii/MusicVO.fsb", DecodingTo(test::Tone(kFirstMusic, 8, 16000), kSmall)},
+         {"Sound/Wii/Music.fsb", DecodingTo(test::Tone(kLaterMusic, 8, 16000), kSmall)},
+         {"Sound/Wii/OrvikVO/Poz.fsb",
+          DecodingTo(test::Tone(OfVoice(DanceSound::VO_Poz), 2), kSmall)}});
+  DanceSound::clearOvarBuffer();
+  DanceSound::loadOvarSound(DanceSound::VO_Poz);
+  MusicManager::loadMusic();
+  EXPECT_EQ(test::TakeReports("mMusicSound"), 1);
+  EXPECT_EQ(test::TakeReports("FMOD_ERR_MEMORY"), 2) << "the crowd's bank and the first music";
+  EXPECT_NE(DanceSound::play(DanceSound::UI_ScoreSting), nullptr);
+  EXPECT_NE(DanceSound::play(DanceSound::FE_Select), nullptr);
+  EXPECT_NE(DanceSound::play(DanceSound::VO_Poz), nullptr);
+  CrowdManager::startBackgroundSound(0);
+  // The others' tones are heard a little in each measure.
+  constexpr float kHeard = 0.4f;
+  constexpr float kUnheard = 0.01f;
+  Recording sound = Listen();
+  for (const float tone : {kSting, kSelect, OfVoice(DanceSound::VO_Poz)}) {
+    EXPECT_GT(sound.Level(tone), kHeard) << tone;
+  }
+  EXPECT_LT(sound.Level(kCalmCrowd), kUnheard);
+  EXPECT_LT(sound.Level(kFirstMusic), kUnheard);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  for (const char* name : {"Crowds.fsb", "MusicVO.fsb"}) {
+    EXPECT_NE(errors.find(name), std::string::npos) << name << " in:\n" << errors;
+  }
+
+  // What a stream held is free again once it is closed.
+  DanceSound::clearOvarBuffer();
+  MusicManager::loadMusic();
+  EXPECT_GT(Listen().Level(kLaterMusic), kHeard);
 }
 
 TEST_F(SoundTest, TheMusicLoopsFromItsLoopPointWithoutASeam) {
