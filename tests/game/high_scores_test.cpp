@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "tests/support/reports.h"
@@ -93,6 +94,44 @@ TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
       const bool earned = row == &table.m_entries[1];
       EXPECT_EQ(ScoresOf(*row)[2], earned ? 99999 : ScoresOf(expected)[2]);
     }
+  }
+}
+
+// A row keeps 127 characters of a code, and a code is compared as the row keeps it.
+TEST_F(HighScoreTable, ACodeTooLongForItsRowStillFindsTheRow) {
+  const std::string song = "('s'):rep(128)", dancer = "('d'):rep(128)";
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> changes;
+    int reports;
+  } cases[] = {
+      {"song",
+       {{"Songs.lua", "Songs[1].codeName = " + song},
+        {"PairSongs.lua", "PairSongs[1].songs[1] = " + song},
+        {"StyleSongs.lua", "StyleSongs[1].songs[1] = " + song},
+        {"strings/TextEnum/LanguageStrings.lua",
+         "String[('SONGS_k' .. " + song + "):sub(1, 127)] = 1"}},
+       1},
+      {"dancer",
+       {{"People.lua", "Characters[1].codeName = " + dancer},
+        {"Pairings.lua", "Pairs[1].celebrity = " + dancer},
+        {"PairSongs.lua", "PairSongs[1].pair = (" + dancer + " .. '+bob'):sub(1, 31)"}},
+       0},
+  };
+  for (const auto& [what, changes, reports] : cases) {
+    SCOPED_TRACE(what);
+    const Frontend::FEData& data = LoadData(changes);
+    EXPECT_EQ(test::TakeReports("code too long"), reports);
+    const Frontend::SongData& one = *data.m_songs[0];
+    HSManager table(data);
+    const HSManager loaded = table;
+
+    table.AddMissingSongs(data);
+    EXPECT_EQ(std::memcmp(table.m_entries, loaded.m_entries, sizeof table.m_entries), 0);
+
+    EXPECT_TRUE(table.IsNewHighScore({.m_score = 99999}, one, nullptr));
+    EXPECT_TRUE(table.InsertHighScore({.m_score = 99999}, "WON", one, nullptr));
+    EXPECT_EQ(table.GetTopThree(one, nullptr).m_scores[2].m_data.m_score, 99999);
   }
 }
 
