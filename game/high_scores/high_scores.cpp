@@ -87,7 +87,10 @@ void HSManager::AddMissingSongs(const Frontend::FEData& data) {
     if (std::ranges::any_of(m_entries, seeded)) return true;
     HSEntry* row = std::ranges::find_if(m_entries, IsFree);
     if (row == std::end(m_entries)) return false;
+    // The rows of a song are kept alike, so the new one takes the records that the song has.
+    const HSEntry* sibling = FindEntry(song);
     Seed(*row, song, dancer);
+    if (sibling) std::ranges::copy(sibling->m_scores, row->m_scores);
     return true;
   };
   ForEachCoupleSong(data.m_pairs, data.m_pairSongs, seedIfMissing);

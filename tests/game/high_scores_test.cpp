@@ -76,8 +76,8 @@ TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
   // Saved while the second couple was unknown; it shares the song "two" with the first.
   HSManager table(LoadData({{"Pairings.lua", "Pairs[2] = Pairs[3]; Pairs[3] = nil"}}));
   EXPECT_EQ(test::TakeReports("unknown pair"), 1);
-  const Frontend::ScoreData best{.m_score = 99999};
-  ASSERT_TRUE(table.InsertHighScore(best, "WON", Song("two"), nullptr));
+  ASSERT_TRUE(table.InsertHighScore({.m_score = 99999}, "WON", Song("two"), nullptr));
+  const Scores earned = {20000, 30000, 99999};
 
   table.AddMissingSongs(LoadData());
   const HSManager fresh(LoadData());
@@ -90,9 +90,10 @@ TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
                std::strcmp(entry.m_characterCode, expected.m_characterCode) == 0;
       });
       ASSERT_NE(row, std::end(table.m_entries));
-      // The new rows are the built-in ones; the earned score stays in its row.
-      const bool earned = row == &table.m_entries[1];
-      EXPECT_EQ(ScoresOf(*row)[2], earned ? 99999 : ScoresOf(expected)[2]);
+      // The new row of a song that has one already is alike to it; the others are built in.
+      const bool shared = std::strcmp(song, "two") == 0;
+      EXPECT_EQ(ScoresOf(*row), shared ? earned : ScoresOf(expected));
+      EXPECT_STREQ(row->m_scores[2].m_initials, shared ? "WON" : "---");
     }
   }
 }
