@@ -12,8 +12,15 @@ using Frontend::CharacterData;
 using Frontend::ScoreData;
 using Frontend::SongData;
 
+// A row keeps as much of a code as fits its field, so a code is compared as far as the field
+// holds it; else a code too long for the field would never find its row.
+template <size_t kSize>
+bool Holds(const char (&field)[kSize], const char* code) {
+  return std::strncmp(field, code, kSize - 1) == 0;
+}
+
 bool IsFor(const HSEntry& entry, const SongData& song) {
-  return std::strcmp(entry.m_songCode, song.m_code) == 0;
+  return Holds(entry.m_songCode, song.m_code);
 }
 
 // A row that no song has been seeded into.
@@ -75,12 +82,15 @@ void HSManager::AddMissingSongs(const Frontend::FEData& data) {
   // A song that two couples dance has a row for each, as a new table has.
   const auto seedIfMissing = [&](const SongData& song, const CharacterData& dancer) {
     const auto seeded = [&](const HSEntry& row) {
-      return IsFor(row, song) && std::strcmp(row.m_characterCode, dancer.m_code) == 0;
+      return IsFor(row, song) && Holds(row.m_characterCode, dancer.m_code);
     };
     if (std::ranges::any_of(m_entries, seeded)) return true;
     HSEntry* row = std::ranges::find_if(m_entries, IsFree);
     if (row == std::end(m_entries)) return false;
+    // The rows of a song are kept alike, so the new one takes the records that the song has.
+    const HSEntry* sibling = FindEntry(song);
     Seed(*row, song, dancer);
+    if (sibling) std::ranges::copy(sibling->m_scores, row->m_scores);
     return true;
   };
   ForEachCoupleSong(data.m_pairs, data.m_pairSongs, seedIfMissing);

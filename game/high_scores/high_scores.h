@@ -32,8 +32,9 @@ struct HSManager {
 
   // One row for each song of each couple, seeded with the song's built-in scores.
   void LoadHighScores(const Frontend::PairDB* pairs, const Frontend::PairSongDB* pairSongs);
-  // Seeds a free row for each song of the databases that no row is for, and changes no other row.
-  // A table saved while the databases could not all be read lacks those songs.
+  // Seeds a free row for each song of each couple that no row is for, and changes no other row.
+  // A song that has a row for another couple starts with that row's records, since the rows of a
+  // song are kept alike. A table saved while the databases could not all be read lacks songs.
   void AddMissingSongs(const Frontend::FEData& data);
 
   bool IsNewHighScore(const Frontend::ScoreData& score, const Frontend::SongData& song,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "tests/support/reports.h"
@@ -75,8 +76,8 @@ TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
   // Saved while the second couple was unknown; it shares the song "two" with the first.
   HSManager table(LoadData({{"Pairings.lua", "Pairs[2] = Pairs[3]; Pairs[3] = nil"}}));
   EXPECT_EQ(test::TakeReports("unknown pair"), 1);
-  const Frontend::ScoreData best{.m_score = 99999};
-  ASSERT_TRUE(table.InsertHighScore(best, "WON", Song("two"), nullptr));
+  ASSERT_TRUE(table.InsertHighScore({.m_score = 99999}, "WON", Song("two"), nullptr));
+  const Scores earned = {20000, 30000, 99999};
 
   table.AddMissingSongs(LoadData());
   const HSManager fresh(LoadData());
@@ -89,10 +90,49 @@ TEST_F(HighScoreTable, MissingSongsGetTheRowsThatANewTableHas) {
                std::strcmp(entry.m_characterCode, expected.m_characterCode) == 0;
       });
       ASSERT_NE(row, std::end(table.m_entries));
-      // The new rows are the built-in ones; the earned score stays in its row.
-      const bool earned = row == &table.m_entries[1];
-      EXPECT_EQ(ScoresOf(*row)[2], earned ? 99999 : ScoresOf(expected)[2]);
+      // The new row of a song that has one already is alike to it; the others are built in.
+      const bool shared = std::strcmp(song, "two") == 0;
+      EXPECT_EQ(ScoresOf(*row), shared ? earned : ScoresOf(expected));
+      EXPECT_STREQ(row->m_scores[2].m_initials, shared ? "WON" : "---");
     }
+  }
+}
+
+// A row keeps 127 characters of a code, and a code is compared as the row keeps it.
+TEST_F(HighScoreTable, ACodeTooLongForItsRowStillFindsTheRow) {
+  const std::string song = "('s'):rep(128)", dancer = "('d'):rep(128)";
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> changes;
+    int reports;
+  } cases[] = {
+      {"song",
+       {{"Songs.lua", "Songs[1].codeName = " + song},
+        {"PairSongs.lua", "PairSongs[1].songs[1] = " + song},
+        {"StyleSongs.lua", "StyleSongs[1].songs[1] = " + song},
+        {"strings/TextEnum/LanguageStrings.lua",
+         "String[('SONGS_k' .. " + song + "):sub(1, 127)] = 1"}},
+       1},
+      {"dancer",
+       {{"People.lua", "Characters[1].codeName = " + dancer},
+        {"Pairings.lua", "Pairs[1].celebrity = " + dancer},
+        {"PairSongs.lua", "PairSongs[1].pair = (" + dancer + " .. '+bob'):sub(1, 31)"}},
+       0},
+  };
+  for (const auto& [what, changes, reports] : cases) {
+    SCOPED_TRACE(what);
+    const Frontend::FEData& data = LoadData(changes);
+    EXPECT_EQ(test::TakeReports("code too long"), reports);
+    const Frontend::SongData& one = *data.m_songs[0];
+    HSManager table(data);
+    const HSManager loaded = table;
+
+    table.AddMissingSongs(data);
+    EXPECT_EQ(std::memcmp(table.m_entries, loaded.m_entries, sizeof table.m_entries), 0);
+
+    EXPECT_TRUE(table.IsNewHighScore({.m_score = 99999}, one, nullptr));
+    EXPECT_TRUE(table.InsertHighScore({.m_score = 99999}, "WON", one, nullptr));
+    EXPECT_EQ(table.GetTopThree(one, nullptr).m_scores[2].m_data.m_score, 99999);
   }
 }
 
