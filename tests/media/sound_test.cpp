@@ -71,10 +71,11 @@ uint64_t HalfLongBlock(const formats::PackedSample& sample) {
   return formats::ReadStreamFormat(sample.codecSetup).value().longBlock / 2;
 }
 
-// The bank of `sound` with `packets` of silence after its own, and a claim of `frames(sample)`.
+// The bank of `sound` with `packets` copies of `silence` after its own packets, and a claim of
+// `frames(sample)`.
 std::string WithSilence(const formats::Pcm& sound, size_t packets,
-                        const std::function<uint64_t(const formats::PackedSample&)>& frames) {
-  const formats::Bytes silence = SilentPacket(sound);
+                        const std::function<uint64_t(const formats::PackedSample&)>& frames,
+                        const formats::Bytes& silence) {
   return Repacked(sound, [&](formats::PackedSample& sample) {
     sample.packets.resize(sample.packets.size() + packets, silence);
     sample.frames = static_cast<uint32_t>(frames(sample));
@@ -87,8 +88,9 @@ std::string DecodingTo(const formats::Pcm& sound, uint64_t bytes) {
   const formats::PackedSample packed =
       formats::ReadSoundBank(AsBytes(test::BankFile(sound))).value().at(0);
   const uint64_t frames = bytes / sizeof(int16_t) / sound.channels - HalfLongBlock(packed);
-  return WithSilence(sound, frames / HalfLongBlock(packed),
-                     [&](const formats::PackedSample&) { return frames; });
+  return WithSilence(
+      sound, frames / HalfLongBlock(packed), [&](const formats::PackedSample&) { return frames; },
+      SilentPacket(sound));
 }
 
 // Fields packed from the lowest bit of each byte up, as a codec setup holds them.
@@ -426,11 +428,12 @@ TEST(SoundBankTest, SilenceIsWrittenReadAndDecodedAtItsFullLengthAndStaysSilent)
 
 // A packet of silence is a byte or two, so a bank's size says little of how long it may be.
 TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
-  // One second of tone, then as much silence as fills the pool for sound.
+  // One second of tone, then as many packets of silence as fill the pool for sound.
   constexpr size_t kSoundPool = 9'728'000;
   const formats::Pcm tone = test::Tone(kSting, 1);
-  const size_t packets =
-      (kSoundPool - test::BankFile(tone).size()) / (sizeof(uint32_t) + SilentPacket(tone).size());
+  const auto packetsFilling = [&](const formats::Bytes& packet) {
+    return (kSoundPool - test::BankFile(tone).size()) / (sizeof(uint32_t) + packet.size());
+  };
   const auto bytesOf = [](const formats::PackedSample& sample) {
     uint64_t bytes = 0;
     for (const formats::Bytes& packet : sample.packets) bytes += packet.size();
@@ -441,16 +444,19 @@ TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
       return bytes / sizeof(int16_t) - HalfLongBlock(sample);
     };
   };
+  const auto asManyAsPackets = [](const formats::PackedSample& sample) {
+    return sample.packets.size() * HalfLongBlock(sample);
+  };
+  const formats::Bytes kSilent = SilentPacket(tone);
+  const formats::Bytes kEmpty;
   const struct {
     const char* what;
     std::function<uint64_t(const formats::PackedSample&)> frames;
     bool read;
+    const formats::Bytes* packet = nullptr;
   } kClaims[] = {
-      {"as many frames as its packets can decode to",
-       [](const formats::PackedSample& sample) {
-         return sample.packets.size() * HalfLongBlock(sample);
-       },
-       false},
+      {"as many frames as its packets can decode to", asManyAsPackets, false},
+      {"as many frames as its empty packets could decode to", asManyAsPackets, false, &kEmpty},
       {"64 values a byte",
        [&](const formats::PackedSample& sample) { return 64 * bytesOf(sample); }, false},
       {"all that a sound may take", framesFilling(formats::kMaxSampleDecodedBytes), true},
@@ -460,9 +466,10 @@ TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
        },
        false},
   };
-  for (const auto& [what, frames, read] : kClaims) {
+  for (const auto& [what, frames, read, packet] : kClaims) {
     SCOPED_TRACE(what);
-    const std::string file = WithSilence(tone, packets, frames);
+    const formats::Bytes& repeated = packet ? *packet : kSilent;
+    const std::string file = WithSilence(tone, packetsFilling(repeated), frames, repeated);
     ASSERT_LE(file.size(), kSoundPool);
     auto bank = formats::ReadSoundBank(AsBytes(file));
     ASSERT_EQ(bank.has_value(), read);
