@@ -56,7 +56,7 @@ class Group final : public FMOD::EventGroup {
     auto samples = formats::ReadSoundBank(bytes);
     if (!samples) return ReportDamage(m_bankPath);
     if (!m_system.HoldDecoded(formats::DecodedBytes(*samples))) {
-      OSReport("The sound file %s would decode to more than the sound may take, and is left out.\n",
+      OSReport("The sound file %s is left out: with it, the sound held would decode to too much.\n",
                m_bankPath.c_str());
       return FMOD_ERR_MEMORY;
     }

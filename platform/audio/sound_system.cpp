@@ -221,7 +221,7 @@ const char* FMOD_ErrorString(FMOD_RESULT result) {
       {FMOD_ERR_FORMAT, "The file is damaged, or not a sound file."},
       {FMOD_ERR_INVALID_HANDLE, "That sound has ended."},
       {FMOD_ERR_INVALID_PARAM, "An argument makes no sense."},
-      {FMOD_ERR_MEMORY, "The sound pool is full."},
+      {FMOD_ERR_MEMORY, "The sound pool is full, or the sound held would decode to too much."},
       {FMOD_ERR_EVENT_NOTFOUND, "The project has no such group, event or parameter."},
   };
   const auto found = std::ranges::find(kTexts, result, [](const auto& text) { return text.first; });

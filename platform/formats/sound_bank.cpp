@@ -86,6 +86,11 @@ PackedSample Pack(const Pcm& sound, float quality) {
 // gives the frames between their middles.
 uint32_t MaxFramesPerPacket(const StreamFormat& format) { return format.longBlock / 2; }
 
+bool IsAudioPacket(const Bytes& packet) {
+  constexpr uint8_t kHeaderBit = 1;
+  return !packet.empty() && (packet[0] & kHeaderBit) == 0;
+}
+
 constexpr char kTooLong[] = "it would decode to more than a sound may take";
 
 // Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
@@ -97,8 +102,15 @@ const char* FaultOf(const PackedSample& sample) {
   if (format->rate != sample.rate || format->channels != sample.channels) {
     return "its codec setup is for another rate or number of channels";
   }
-  // Silence packs into a byte or two a packet, so the packets' bytes say nothing of the length.
-  if (sample.frames > sample.packets.size() * uint64_t{MaxFramesPerPacket(*format)}) {
+  // A packet whose first bit is set is a header, and the decoder would take on its channels and
+  // block sizes in place of those checked here; one of no bytes would end the stream.
+  if (!std::ranges::all_of(sample.packets, IsAudioPacket)) {
+    return "a packet of it is not one of sound";
+  }
+  // Silence packs into a byte or two a packet, so the packets' bytes say nothing of the length. The
+  // first packet only starts the overlap.
+  const uint64_t overlapped = sample.packets.empty() ? 0 : sample.packets.size() - 1;
+  if (sample.frames > overlapped * MaxFramesPerPacket(*format)) {
     return "it claims more frames than its packets can decode to";
   }
   if (DecodedBytes(sample) > kMaxSampleDecodedBytes) return kTooLong;

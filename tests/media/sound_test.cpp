@@ -396,19 +396,26 @@ TEST(SoundBankTest, SilenceIsWrittenReadAndDecodedAtItsFullLengthAndStaysSilent)
     int channels;
     float toneSeconds;
     float silenceSeconds;
+    float closingSeconds = 0;  // A tone after the silence shows that decoding reached the end.
   } kSounds[] = {
       {22050, 1, 0, 0.1f}, {48000, 1, 0, 1},      {48000, 1, 0.3f, 8},
-      {48000, 2, 1, 9},    {32000, 1, 0.05f, 30},
+      {48000, 2, 1, 9},    {32000, 1, 0.05f, 30}, {32000, 1, 0.05f, 30, 0.05f},
   };
-  for (const auto& [rate, channels, toneSeconds, silenceSeconds] : kSounds) {
-    SCOPED_TRACE(testing::Message() << toneSeconds << " s of tone and " << silenceSeconds
-                                    << " s of silence at " << rate << " Hz, " << channels);
+  for (const auto& [rate, channels, toneSeconds, silenceSeconds, closingSeconds] : kSounds) {
+    SCOPED_TRACE(testing::Message()
+                 << toneSeconds << " s of tone, " << silenceSeconds << " s of silence and "
+                 << closingSeconds << " s of tone at " << rate << " Hz, " << channels);
     formats::Pcm sound = {rate, channels, {}};
-    for (const float value : test::Tone(kSting, toneSeconds, rate).samples) {
-      sound.samples.insert(sound.samples.end(), channels, value);
-    }
-    const size_t toneValues = sound.samples.size();
-    sound.samples.resize(toneValues + size_t(silenceSeconds * rate) * channels);
+    const auto addTone = [&](float seconds) {
+      for (const float value : test::Tone(kSting, seconds, rate).samples) {
+        sound.samples.insert(sound.samples.end(), channels, value);
+      }
+      return sound.samples.size();
+    };
+    const size_t toneEnd = addTone(toneSeconds);
+    const size_t silenceEnd = toneEnd + size_t(silenceSeconds * rate) * channels;
+    sound.samples.resize(silenceEnd);
+    addTone(closingSeconds);
 
     formats::Bytes bank;
     ASSERT_NO_THROW(bank = formats::WriteSoundBank({&sound, 1}));
@@ -417,12 +424,63 @@ TEST(SoundBankTest, SilenceIsWrittenReadAndDecodedAtItsFullLengthAndStaysSilent)
     formats::Sample sample(std::move(read->at(0)));
     ASSERT_EQ(sample.Frames() * size_t(channels), sound.samples.size());
     const auto values = sample.DecodeUpTo(sample.Frames()).first(sound.samples.size());
-    // The codec spreads the tone's end over a long block at most.
+    const auto isHeard = [](std::span<const int16_t> part) {
+      return !part.empty() && size_t(std::ranges::count(part, 0)) < part.size() / 2;
+    };
+    EXPECT_EQ(isHeard(values.first(toneEnd)), toneEnd > 0);
+    EXPECT_EQ(isHeard(values.subspan(silenceEnd)), closingSeconds > 0);
+    // The codec spreads a tone's edge over a long block at most.
     const size_t spread = size_t{4096} * channels;
-    const auto tone = values.first(toneValues);
-    EXPECT_EQ(size_t(std::ranges::count(tone, 0)) < tone.size() / 2, toneValues > 0);
-    const auto silence = values.subspan(std::min(toneValues + spread, values.size()));
+    const size_t silentFrom = std::min(toneEnd + spread, silenceEnd);
+    const size_t silentTo = closingSeconds > 0 ? silenceEnd - spread : silenceEnd;
+    const auto silence = values.subspan(silentFrom, silentTo - silentFrom);
     EXPECT_EQ(size_t(std::ranges::count(silence, 0)), silence.size());
+  }
+}
+
+// What a sample may claim follows from the block sizes that its own header gives, which differ
+// with the rate: each packet but the first gives half a long block at most.
+TEST(SoundBankTest, ASampleClaimsNoMoreFramesThanItsPacketsCanDecodeTo) {
+  for (const int rate : {22050, 48000}) {
+    const formats::Pcm tone = test::Tone(kSting, 1, rate);
+    for (const int beyond : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << rate << " Hz, " << beyond << " frame beyond");
+      const std::string file = Repacked(tone, [&](formats::PackedSample& sample) {
+        sample.frames = (sample.packets.size() - 1) * HalfLongBlock(sample) + beyond;
+      });
+      EXPECT_EQ(formats::ReadSoundBank(AsBytes(file)).has_value(), beyond == 0);
+    }
+  }
+}
+
+// A header among the packets would have the decoder take on other channels and block sizes than
+// those that were checked, and a packet of no bytes would end the stream.
+TEST(SoundBankTest, APacketThatIsNotOneOfSoundIsRefused) {
+  const formats::Pcm tone = test::Tone(kSting, 1);
+  using Packet = std::function<formats::Bytes(const formats::PackedSample&)>;
+  const auto withPacket = [&](const Packet& packet) {
+    return Repacked(tone, [&](formats::PackedSample& sample) {
+      sample.packets.insert(sample.packets.begin() + 5, packet(sample));
+    });
+  };
+  const struct {
+    const char* what;
+    Packet packet;
+    bool read;
+  } kPackets[] = {
+      {"a copy of a packet of sound",
+       [](const formats::PackedSample& sample) { return sample.packets.at(3); }, true},
+      // The first of the three headers, right after their lengths.
+      {"the identification header",
+       [](const formats::PackedSample& sample) {
+         const formats::Bytes& setup = sample.codecSetup;
+         return formats::Bytes(setup.begin() + 3, setup.begin() + 3 + setup.at(1));
+       },
+       false},
+      {"an empty packet", [](const formats::PackedSample&) { return formats::Bytes{}; }, false},
+  };
+  for (const auto& [what, packet, read] : kPackets) {
+    EXPECT_EQ(formats::ReadSoundBank(AsBytes(withPacket(packet))).has_value(), read) << what;
   }
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 formats::Pcm ToPcm(const Sound& sound, bool mono) {
   formats::Pcm pcm = {kRate, mono ? 1 : 2, {}};
+  pcm.samples.reserve(sound.size() * pcm.channels);
   for (const Frame frame : sound) {
     pcm.samples.push_back(mono ? frame.Middle() : frame.left);
     if (!mono) pcm.samples.push_back(frame.right);
