@@ -91,6 +91,10 @@ PackedSample Pack(const Pcm& sound, float quality) {
 // sample as damaged, and the writer names the fault rather than write it.
 const char* FaultOf(const PackedSample& sample) {
   if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
+  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
+  if (!format || format->rate != sample.rate || format->channels != sample.channels) {
+    return "its codec setup is not for its rate and channels";
+  }
   if (sample.frames > sample.packets.size() * kMaxFramesPerPacket) {
     return "it claims more frames than its packets can hold";
   }

@@ -32,7 +32,8 @@ struct PackedSample {
 };
 
 // Nothing when the bytes are not a whole bank, or a sample claims more sound than its packets hold,
-// or its codec setup cannot be read or would have the decoder build oversized tables.
+// or its codec setup cannot be read, is not for the sample's rate and channels, or would have the
+// decoder build oversized tables.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
