@@ -21,10 +21,9 @@ constexpr uint32_t kMaxFramesPerPacket = 8192;
 // reserves room for the whole sample at once, so a bank that claims more is taken as damaged.
 // Speech with its pauses comes to about 9 and a pure tone to 30; only near silence goes beyond.
 constexpr uint64_t kMaxValuesPerByte = 64;
-// What a sample's codebooks may claim in all. The decoder builds their tables when it opens, on the
-// mixer's thread, at about 4 bytes for each entry and each value. Every sample that the encoder
-// makes, at any rate and quality, comes to at most 11,813 entries and 63,654 values (some 0.7 MB
-// to open); at these bounds opening takes about 3 MB.
+// What a sample's codebooks may claim in all. Every sample that the encoder makes, at any rate and
+// quality, comes to at most 11,813 entries and 63,654 values. Weighing the decoder takes time for
+// each entry, so these come first.
 constexpr uint64_t kMaxCodebookEntries = 65536;
 constexpr uint64_t kMaxCodebookValues = 524288;
 
@@ -108,6 +107,9 @@ const char* FaultOf(const PackedSample& sample) {
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
     return "its codec setup claims larger codebooks than the decoder may build";
   }
+  const std::optional<uint64_t> decoderBytes = WeighDecoder(sample.codecSetup);
+  if (!decoderBytes) return "its codec setup cannot be decoded";
+  if (*decoderBytes > kMaxDecoderBytes) return "its decoder would hold more than a sample may";
   return nullptr;
 }
 

@@ -36,6 +36,12 @@ struct PackedSample {
 // decoder build oversized tables.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
+// What a sample's decoder may hold while it plays, as WeighDecoder counts it. How its tables grow
+// depends on how the code lengths are spread, not only on how many there are: a setup of 34 kB can
+// make it hold 34 MiB. Every setup that the encoder makes, at any rate and quality, weighs at most
+// 222 KiB.
+inline constexpr uint64_t kMaxDecoderBytes = 2 << 20;
+
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
 class Sample {
  public:
