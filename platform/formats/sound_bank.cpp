@@ -177,6 +177,22 @@ struct Sample::Decoder {
 Sample::Sample(PackedSample packed) : m_packed(std::move(packed)) {}
 Sample::~Sample() = default;
 
+void Sample::OpenDecoder() {
+  if (m_packed.packets.empty() || m_opened.exchange(true)) return;
+  auto decoder = std::make_unique<Decoder>(m_packed);
+  const std::lock_guard lock(m_handover);
+  m_openedAhead = std::move(decoder);
+}
+
+std::unique_ptr<Sample::Decoder> Sample::TakeDecoder() {
+  {
+    const std::lock_guard lock(m_handover);
+    if (m_openedAhead) return std::move(m_openedAhead);
+  }
+  m_opened = true;
+  return std::make_unique<Decoder>(m_packed);
+}
+
 std::span<const int16_t> Sample::DecodeUpTo(uint32_t frames) {
   const size_t wanted = size_t{std::min(frames, Frames())} * Channels();
   while (m_values.size() < wanted) {
@@ -189,7 +205,7 @@ std::span<const int16_t> Sample::DecodeUpTo(uint32_t frames) {
 bool Sample::DecodePacket() {
   if (m_nextPacket == m_packed.packets.size()) return false;
   if (!m_decoder) {
-    m_decoder = std::make_unique<Decoder>(m_packed);
+    m_decoder = TakeDecoder();
     // The mixer is the caller, and has no time to move what has been decoded so far.
     m_values.reserve(size_t{Frames() + kMaxFramesPerPacket} * Channels());
   }

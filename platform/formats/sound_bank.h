@@ -6,7 +6,9 @@
 // second and mono speech 5 kB, plus 4 kB for each sample.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/formats/bytes.h"
@@ -52,15 +54,25 @@ class Sample {
   uint32_t Channels() const { return m_packed.channels; }
   uint32_t Frames() const { return m_packed.frames; }
 
+  // Opens the decoder before the first decode needs it. Opening a setup can take several
+  // milliseconds, more than the mixer can wait, so whoever starts the sample calls this first,
+  // without the mixer's lock. It may run while another thread decodes; without it, the first
+  // decode opens the decoder itself.
+  void OpenDecoder();
+
   // The interleaved values of at least the first `frames` frames. Damage reads as silence.
   std::span<const int16_t> DecodeUpTo(uint32_t frames);
 
  private:
   struct Decoder;
+  std::unique_ptr<Decoder> TakeDecoder();
   bool DecodePacket();
 
   PackedSample m_packed;
   std::unique_ptr<Decoder> m_decoder;
+  std::atomic<bool> m_opened = false;  // By OpenDecoder, or by the first decode.
+  std::mutex m_handover;
+  std::unique_ptr<Decoder> m_openedAhead;  // Until the first decode takes it.
   size_t m_nextPacket = 0;
   std::vector<int16_t> m_values;
 };
