@@ -77,8 +77,9 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
       {"codebooks of 262,144 vectors in all", Crafted(kStereo, {.codebooks = {vectors, vectors}})},
       {"63 floors that map each frequency",
        Crafted(longBlocks, {.codebooks = {kSmallestCodebook}, .lowOrderFloors = 63})},
-      {"64 residues of 65,535 partitions",
-       Crafted(kStereo, {.codebooks = {kSmallestCodebook}, .residues = 64, .partitions = 65535})},
+      {"63 residues of 65,535 partitions",
+       Crafted(kStereo,
+               {.codebooks = {kSmallestCodebook}, .spareResidues = 63, .partitions = 65535})},
       {"the smallest setup, with long blocks",
        Crafted(longBlocks, {.codebooks = {kSmallestCodebook}})},
       {"the smallest setup, with short blocks",
@@ -98,18 +99,11 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
 }
 
 TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithinTheBound) {
-  // Heavy codebooks, and a residue whose partitions bring the weight to the bound to the byte.
-  const auto partitioned = [](uint32_t partitions) {
-    constexpr int kCodebooks = 14;
-    return Crafted(kMono,
-                   {.codebooks = test::SpreadCodebooks(kCodebooks), .partitions = partitions});
-  };
-  const uint64_t unpartitioned = formats::WeighDecoder(partitioned(0)).value();
-  ASSERT_LT(unpartitioned, formats::kMaxDecoderBytes);
-  const auto partitions = static_cast<uint32_t>(formats::kMaxDecoderBytes - unpartitioned);
-  const formats::Bytes atTheBound = partitioned(partitions);
+  const formats::Bytes atTheBound = test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes);
   ASSERT_EQ(formats::WeighDecoder(atTheBound), formats::kMaxDecoderBytes);
   EXPECT_LE(test::HeldByDecoder(atTheBound).value(), formats::kMaxDecoderBytes);
+  const formats::Bytes justOver = test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes + 1);
+  ASSERT_EQ(formats::WeighDecoder(justOver), formats::kMaxDecoderBytes + 1);
 
   const test::CraftedSetup smallest = {.codebooks = {kSmallestCodebook}};
   const struct {
@@ -119,7 +113,7 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
   } kSetups[] = {
       {"the smallest setup", Crafted(kMono, smallest), true},
       {"a decoder that holds as much as the bound", atTheBound, true},
-      {"one that holds a byte more", partitioned(partitions + 1), false},
+      {"one that holds a byte more", justOver, false},
       {"256 spread codebooks", Crafted(kMono, {.codebooks = test::SpreadCodebooks(256)}), false},
       {"lengths that leave part of the code unused",
        Crafted(kMono, {.codebooks = {{.lengths = {1, 2}}}}), false},

@@ -98,10 +98,10 @@ formats::Bytes SetupHeader(const CraftedSetup& setup) {
   }
   out.Put(1, 16).Put(0, 5).Put(0, 2).Put(4, 4);
 
-  out.Put(setup.residues - 1, 6);
-  for (int residue = 0; residue < setup.residues; ++residue) {
+  out.Put(setup.spareResidues, 6);
+  for (int residue = 0; residue <= setup.spareResidues; ++residue) {
     // Partitions of one value each, of a single class that has no books.
-    out.Put(0, 16).Put(0, 24).Put(setup.partitions, 24).Put(0, 24);
+    out.Put(0, 16).Put(0, 24).Put(residue == 0 ? 0 : setup.partitions, 24).Put(0, 24);
     out.Put(0, 6).Put(0, 8).Put(0, 3).Put(0, 1);
   }
   out.Put(0, 6).Put(0, 16).Put(0, 1).Put(0, 1).Put(0, 2).Put(0, 8).Put(0, 8).Put(0, 8);  // Mapping.
@@ -168,6 +168,21 @@ std::vector<CraftedCodebook> SpreadCodebooks(int count) {
     if (rest >> bit & 1) lengths.push_back(kFirstTableBits - bit);
   }
   return std::vector(count, CraftedCodebook{.lengths = lengths});
+}
+
+formats::Bytes SpreadSetupWeighing(const formats::StreamFormat& format, uint64_t weight) {
+  const auto setup = [&](int codebooks, uint32_t partitions) {
+    return CodecSetup(format, SetupHeader({.codebooks = SpreadCodebooks(codebooks),
+                                           .spareResidues = 1,
+                                           .partitions = partitions}));
+  };
+  const auto weigh = [](const formats::Bytes& codecSetup) {
+    return formats::WeighDecoder(codecSetup).value();
+  };
+  int codebooks = 1;
+  while (weigh(setup(codebooks + 1, 0)) <= weight) ++codebooks;
+  const uint64_t rest = weight - weigh(setup(codebooks, 0));
+  return setup(codebooks, static_cast<uint32_t>(rest / format.channels));
 }
 
 size_t HostBytesInUse() {

@@ -33,8 +33,10 @@ struct CraftedCodebook {
 struct CraftedSetup {
   std::vector<CraftedCodebook> codebooks;
   int lowOrderFloors = 0;  // Floors of the older type, which map every frequency of a block.
-  int residues = 1;
-  uint32_t partitions = 0;  // In each residue: the decoder keeps a class for each, in each channel.
+  // Residues beside the one that the mapping uses, which the decoder keeps all the same, with a
+  // class for each of their partitions in each channel.
+  int spareResidues = 0;
+  uint32_t partitions = 0;
 };
 
 // The setup header: the third of a codec setup's headers.
@@ -48,6 +50,11 @@ formats::Bytes WithSetupHeader(formats::Bytes codecSetup, const formats::Bytes& 
 // as it takes for one: the first 11 bits wide, with one of 2,048 entries under each of 15 of its
 // prefixes. With more, a table would start beyond where the one above it can point.
 std::vector<CraftedCodebook> SpreadCodebooks(int count);
+
+// A setup of spread codebooks and a spare residue, whose partitions in each channel bring the
+// decoder's weight to `weight`, to the byte for a single channel. The decoder takes up to 65,535
+// partitions.
+formats::Bytes SpreadSetupWeighing(const formats::StreamFormat& format, uint64_t weight);
 
 // The bytes of the host's memory that are in use, as the allocator counts them.
 size_t HostBytesInUse();
