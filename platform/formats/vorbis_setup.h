@@ -21,7 +21,8 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup);
 // The bytes that FFmpeg's decoder holds once it has opened `codecSetup`, and while it decodes: the
 // lookup tables that it builds from each codebook's code lengths, the codebooks' vectors, the
 // buffers of floors, residues and mappings, those of each channel, and its two transforms.
-// Nothing when the setup cannot be walked to its end, or a codebook's lengths make no code.
+// Nothing when the setup cannot be walked to its end, or a codebook has more entries than the
+// decoder takes or lengths that make no code.
 // It takes time in proportion to the codebooks' entries, so weigh those first.
 std::optional<uint64_t> WeighDecoder(ByteView codecSetup);
 
