@@ -31,17 +31,27 @@ void EventPlayback::Prepare() {
   m_value = m_event.definition.initialValue;
 }
 
+std::optional<uint32_t> EventPlayback::SampleOf(const formats::EventLayer& layer) const {
+  if (layer.samples.empty() || m_value < layer.from || m_value > layer.to) return std::nullopt;
+  return layer.samples[m_event.starts % layer.samples.size()];
+}
+
 FMOD_RESULT EventPlayback::start() {
+  // Before the mixer's lock is taken, since the mixer cannot wait for a decoder to open.
+  for (const formats::EventLayer& layer : m_event.definition.layers) {
+    const std::optional<uint32_t> sample = SampleOf(layer);
+    if (sample && *sample < m_event.bank.size()) m_event.bank[*sample]->OpenDecoder();
+  }
   const auto lock = LockMixer();
   stop(true);
   if (!m_event.system.HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
 
   for (const formats::EventLayer& layer : m_event.definition.layers) {
-    if (layer.samples.empty() || m_value < layer.from || m_value > layer.to) continue;
-    const uint32_t sample = layer.samples[m_event.starts % layer.samples.size()];
-    if (sample >= m_event.bank.size()) return FMOD_ERR_FORMAT;
+    const std::optional<uint32_t> sample = SampleOf(layer);
+    if (!sample) continue;
+    if (*sample >= m_event.bank.size()) return FMOD_ERR_FORMAT;
     const Loop loop{.count = layer.loops ? FMOD::kLoopForever : 0};
-    m_layers.push_back({&layer, Voice(m_event.bank[sample], loop)});
+    m_layers.push_back({&layer, Voice(m_event.bank[*sample], loop)});
   }
   m_startNumber = ++m_event.starts;
   m_glidingValue = m_value;

@@ -1,6 +1,7 @@
 // One playback of a sound event: its layers, its parameter and its fades.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/audio.h"
@@ -45,6 +46,9 @@ class EventPlayback final : public FMOD::Event, FMOD::EventParameter, Source {
     Voice voice;
   };
 
+  // The sample of the bank that `layer` plays at this start; none while the parameter is outside
+  // the layer's range.
+  std::optional<uint32_t> SampleOf(const formats::EventLayer& layer) const;
   FMOD_RESULT getValue(float* value) override;
   FMOD_RESULT setValue(float value) override;
   bool Render(const Block& block) override;

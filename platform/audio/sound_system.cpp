@@ -58,6 +58,7 @@ class Stream final : public FMOD::Sound {
     return SetLoopPoints(m_loop, *m_sample, first, last) ? FMOD_OK : FMOD_ERR_INVALID_PARAM;
   }
 
+  void OpenDecoder() const { m_sample->OpenDecoder(); }
   Voice NewVoice() const { return {m_sample, m_loops ? m_loop : Loop{}}; }
   bool Feeds(const Voice& voice) const { return &voice.GetSample() == m_sample.get(); }
   uint64_t DecodedBytes() const { return m_decodedBytes; }
@@ -157,6 +158,7 @@ FMOD_RESULT SoundSystem::createStream(const char* image, FMOD::Mode mode,
 FMOD_RESULT SoundSystem::playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) {
   *channel = nullptr;
   if (!sound) return FMOD_ERR_INVALID_PARAM;
+  static_cast<Stream*>(sound)->OpenDecoder();
   const auto lock = LockMixer();
   if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
   *channel = &m_channels.emplace_back(static_cast<Stream*>(sound)->NewVoice(), paused);

@@ -16,10 +16,9 @@ using ffmpeg::Owned;
 constexpr char kSignature[] = "Glimmerball sound bank 1";
 constexpr uint32_t kMinRate = 8000;
 constexpr uint32_t kMaxRate = 48000;
-// What a sample's codebooks may claim in all. The decoder builds their tables when it opens, on the
-// mixer's thread, at about 4 bytes for each entry and each value. Every sample that the encoder
-// makes, at any rate and quality, comes to at most 11,813 entries and 63,654 values (some 0.7 MB
-// to open); at these bounds opening takes about 3 MB.
+// What a sample's codebooks may claim in all. Every sample that the encoder makes, at any rate and
+// quality, comes to at most 11,813 entries and 63,654 values. Weighing the decoder takes time for
+// each entry, so these come first.
 constexpr uint64_t kMaxCodebookEntries = 65536;
 constexpr uint64_t kMaxCodebookValues = 524288;
 
@@ -119,6 +118,9 @@ const char* FaultOf(const PackedSample& sample) {
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
     return "its codec setup claims larger codebooks than the decoder may build";
   }
+  const std::optional<uint64_t> decoderBytes = WeighDecoder(sample.codecSetup);
+  if (!decoderBytes) return "its codec setup cannot be decoded";
+  if (*decoderBytes > kMaxDecoderBytes) return "its decoder would hold more than a sample may";
   return nullptr;
 }
 
@@ -201,6 +203,22 @@ struct Sample::Decoder {
 Sample::Sample(PackedSample packed) : m_packed(std::move(packed)) {}
 Sample::~Sample() = default;
 
+void Sample::OpenDecoder() {
+  if (m_packed.packets.empty() || m_opened.exchange(true)) return;
+  auto decoder = std::make_unique<Decoder>(m_packed);
+  const std::lock_guard lock(m_handover);
+  m_openedAhead = std::move(decoder);
+}
+
+std::unique_ptr<Sample::Decoder> Sample::TakeDecoder() {
+  {
+    const std::lock_guard lock(m_handover);
+    if (m_openedAhead) return std::move(m_openedAhead);
+  }
+  m_opened = true;
+  return std::make_unique<Decoder>(m_packed);
+}
+
 std::span<const int16_t> Sample::DecodeUpTo(uint32_t frames) {
   const size_t wanted = size_t{std::min(frames, Frames())} * Channels();
   while (m_values.size() < wanted) {
@@ -213,7 +231,7 @@ std::span<const int16_t> Sample::DecodeUpTo(uint32_t frames) {
 bool Sample::DecodePacket() {
   if (m_nextPacket == m_packed.packets.size()) return false;
   if (!m_decoder) {
-    m_decoder = std::make_unique<Decoder>(m_packed);
+    m_decoder = TakeDecoder();
     // The mixer is the caller, and has no time to move what has been decoded so far.
     m_values.reserve(DecodedBytes(m_packed) / sizeof(int16_t));
   }

@@ -6,7 +6,9 @@
 // second and mono speech 5 kB, plus 4 kB for each sample.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -38,14 +40,21 @@ struct PackedSample {
 };
 
 // Nothing when the bytes are not a whole bank, or a sample claims more frames than its packets can
-// decode to or would decode to more than kMaxSampleDecodedBytes, or its codec setup cannot be read,
-// is for another rate or number of channels, or would have the decoder build oversized tables.
+// decode to or would decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound,
+// or its codec setup cannot be read, is for another rate or number of channels, or would have the
+// decoder build oversized tables or hold more than kMaxDecoderBytes.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // What a sample holds once it has been decoded, or all the samples of a bank: each has room for
 // its frames and for one packet more, since the last packet may go past the end.
 uint64_t DecodedBytes(const PackedSample& sample);
 uint64_t DecodedBytes(std::span<const PackedSample> bank);
+
+// What a sample's decoder may hold while it plays, as WeighDecoder counts it. How its tables grow
+// depends on how the code lengths are spread, not only on how many there are: a setup of 34 kB can
+// make it hold 34 MiB. Every setup that the encoder makes, at any rate and quality, weighs at most
+// 222 KiB.
+inline constexpr uint64_t kMaxDecoderBytes = 2 << 20;
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
 class Sample {
@@ -57,15 +66,25 @@ class Sample {
   uint32_t Channels() const { return m_packed.channels; }
   uint32_t Frames() const { return m_packed.frames; }
 
+  // Opens the decoder before the first decode needs it. Opening a setup can take several
+  // milliseconds, more than the mixer can wait, so whoever starts the sample calls this first,
+  // without the mixer's lock. It may run while another thread decodes; without it, the first
+  // decode opens the decoder itself.
+  void OpenDecoder();
+
   // The interleaved values of at least the first `frames` frames. Damage reads as silence.
   std::span<const int16_t> DecodeUpTo(uint32_t frames);
 
  private:
   struct Decoder;
+  std::unique_ptr<Decoder> TakeDecoder();
   bool DecodePacket();
 
   PackedSample m_packed;
   std::unique_ptr<Decoder> m_decoder;
+  std::atomic<bool> m_opened = false;  // By OpenDecoder, or by the first decode.
+  std::mutex m_handover;
+  std::unique_ptr<Decoder> m_openedAhead;  // Until the first decode takes it.
   size_t m_nextPacket = 0;
   std::vector<int16_t> m_values;
 };

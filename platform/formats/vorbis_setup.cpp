@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace formats {
 namespace {
@@ -13,6 +16,7 @@ constexpr uint8_t kIdentificationPacketType = 1;
 constexpr uint8_t kSetupPacketType = 5;
 constexpr std::string_view kCodecName = "vorbis";
 constexpr uint32_t kCodebookSync = 0x564342;
+constexpr int kLongestCode = 32;  // In bits.
 
 // The setup header's fields are packed from the lowest bit of each byte up. Past the end every
 // read gives zero and Ok() turns false.
@@ -93,33 +97,54 @@ uint64_t LatticeSide(uint32_t entries, uint32_t dimensions) {
   return side;
 }
 
-// One codebook, from its sync pattern to the end of its lookup table.
-bool WalkCodebook(BitReader& in, CodebookTotals& totals) {
+// A codebook as the decoder keeps it.
+struct Codebook {
+  uint32_t dimensions = 0;
+  bool hasLookup = false;        // Then the decoder computes a vector for each entry that is used.
+  std::vector<uint8_t> lengths;  // Of each entry's code, in bits; 0 for an entry that is not used.
+};
+
+// One codebook, from its sync pattern to the end of its lookup table. With `book`, its lengths are
+// kept too, which the decoder takes for no more than kMostDecodedEntries entries.
+bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullptr) {
+  constexpr uint32_t kMostDecodedEntries = 1 << 16;
   if (in.Read(24) != kCodebookSync) return false;
   const uint32_t dimensions = in.Read(16);
   const uint32_t entries = in.Read(24);
   totals.entries += entries;
   totals.values += uint64_t{entries} * dimensions;
+  if (book) {
+    if (entries > kMostDecodedEntries) return false;
+    book->dimensions = dimensions;
+    book->lengths.clear();
+  }
+  const auto keep = [&](uint32_t length, uint32_t count) {
+    if (book) book->lengths.insert(book->lengths.end(), count, static_cast<uint8_t>(length));
+  };
 
   constexpr int kLengthBits = 5;
   if (in.Flag()) {
     // Ordered: runs of entries, each run one bit longer than the one before.
-    in.Read(kLengthBits);
-    for (uint32_t entry = 0; entry < entries && in.Ok();) {
+    for (uint32_t entry = 0, length = in.Read(kLengthBits) + 1; entry < entries && in.Ok();
+         ++length) {
       const uint32_t run = in.Read(std::bit_width(entries - entry));
-      if (run > entries - entry) return false;
+      if (run > entries - entry || length > kLongestCode) return false;
+      keep(length, run);
       entry += run;
     }
   } else if (in.Flag()) {
     // Sparse: a flag for each entry, and a length for those that are used.
     for (uint32_t entry = 0; entry < entries && in.Ok(); ++entry) {
-      if (in.Flag()) in.Read(kLengthBits);
+      keep(in.Flag() ? in.Read(kLengthBits) + 1 : 0, 1);
     }
+  } else if (book) {
+    for (uint32_t entry = 0; entry < entries && in.Ok(); ++entry) keep(in.Read(kLengthBits) + 1, 1);
   } else {
     in.Skip(uint64_t{entries} * kLengthBits);
   }
 
   const uint32_t lookup = in.Read(4);
+  if (book) book->hasLookup = lookup != 0;
   if (lookup == 0) return in.Ok();
   if (lookup > 2) return false;
   constexpr int kMinimumAndDeltaBits = 64;
@@ -132,6 +157,209 @@ bool WalkCodebook(BitReader& in, CodebookTotals& totals) {
   // Compared first, so that a claim of more bits than there are cannot overflow.
   if (values > in.BitsLeft() / valueBits) return false;
   return in.Skip(values * valueBits);
+}
+
+// A code word, its first bit the highest of `bits`.
+struct Codeword {
+  uint32_t bits = 0;
+  int length = 0;
+};
+
+// The code words that the decoder gives the entries of `lengths`, in their order: each takes the
+// deepest branch that is still free and no deeper than its length, and frees the branches beside
+// the rest of its way down. Nothing when the tree is full before they end, or when more than one
+// word leaves a part of it free: the decoder refuses both.
+std::optional<std::vector<Codeword>> Codewords(std::span<const uint8_t> lengths) {
+  // The free branch at each depth, as its bits; there is at most one a depth.
+  std::array<std::optional<uint32_t>, kLongestCode + 1> freeBranch{};
+  freeBranch[0] = 0;
+  std::vector<Codeword> words;
+  for (const int length : lengths) {
+    if (length == 0) continue;
+    int depth = length;
+    while (depth >= 0 && !freeBranch[depth]) --depth;
+    if (depth < 0) return std::nullopt;
+    const uint32_t branch = *std::exchange(freeBranch[depth], std::nullopt);
+    for (int deeper = depth + 1; deeper <= length; ++deeper) {
+      freeBranch[deeper] = branch << (deeper - depth) | 1;
+    }
+    words.push_back({static_cast<uint32_t>(uint64_t{branch} << (kLongestCode - depth)), length});
+  }
+  if (words.size() > 1 && std::ranges::any_of(freeBranch, &std::optional<uint32_t>::has_value)) {
+    return std::nullopt;
+  }
+  return words;
+}
+
+// The entries of a table `width` bits wide, and of those under it, for `words` sorted by their
+// bits. A longer word goes on in a table of its own for each prefix of this width, as wide as the
+// longest such word needs, and no wider than this one.
+uint64_t TableEntries(std::span<Codeword> words, int width) {
+  uint64_t entries = uint64_t{1} << width;
+  const auto prefix = [&](const Codeword& word) { return word.bits >> (kLongestCode - width); };
+  for (size_t first = 0; first < words.size();) {
+    size_t end = first;
+    int longest = 0;
+    for (; end < words.size() && words[end].length > width &&
+           prefix(words[end]) == prefix(words[first]);
+         ++end) {
+      longest = std::max(longest, words[end].length - width);
+    }
+    if (end == first) {
+      ++first;
+      continue;
+    }
+    for (Codeword& word : words.subspan(first, end - first)) {
+      word.bits <<= width;
+      word.length -= width;
+    }
+    entries += TableEntries(words.subspan(first, end - first), std::min(longest, width));
+    first = end;
+  }
+  return entries;
+}
+
+// What the decoder keeps in blocks of memory. Each block costs a little more than it asks for, and
+// a large one may be mapped on its own, in whole pages.
+class Holding {
+ public:
+  void Add(uint64_t bytes, uint64_t blocks = 1) {
+    constexpr uint64_t kSlack = 128;  // For the alignment that FFmpeg asks, and the block's header.
+    constexpr uint64_t kSmallestMapped = 128 << 10;
+    constexpr uint64_t kPage = 4096;
+    const uint64_t block = bytes + kSlack;
+    m_bytes += blocks * (bytes < kSmallestMapped ? block : (block + kPage - 1) / kPage * kPage);
+  }
+  uint64_t Bytes() const { return m_bytes; }
+
+ private:
+  uint64_t m_bytes = 0;
+};
+
+// The sizes of what FFmpeg 5.1's decoder keeps, on a 64-bit machine.
+constexpr uint64_t kFloatBytes = 4;
+constexpr uint64_t kTableEntryBytes = 4;
+constexpr uint64_t kCodebookRecordBytes = 48;
+constexpr uint64_t kFloorRecordBytes = 368;
+constexpr uint64_t kFloorPointBytes = 8;
+constexpr uint64_t kResidueRecordBytes = 1056;
+constexpr uint64_t kMappingRecordBytes = 64;
+constexpr uint64_t kModeRecordBytes = 8;
+
+// A codebook's lookup tables. The first is 8 bits wide, or 11 when a code is longer than 24 bits,
+// and their storage grows by the first one's size at a time.
+void HoldCodebook(const Codebook& book, std::vector<Codeword> words, Holding& held) {
+  constexpr int kLongestNarrowCode = 24;
+  constexpr int kNarrowTableBits = 8;
+  constexpr int kWideTableBits = 11;
+  int longest = 0;
+  for (const Codeword& word : words) longest = std::max(longest, word.length);
+  const int width = longest > kLongestNarrowCode ? kWideTableBits : kNarrowTableBits;
+  const uint64_t step = uint64_t{1} << width;
+  std::ranges::sort(words, {}, &Codeword::bits);
+  held.Add((TableEntries(words, width) + step - 1) / step * step * kTableEntryBytes);
+  if (book.hasLookup && !words.empty()) held.Add(words.size() * book.dimensions * kFloatBytes);
+}
+
+bool WalkFloor(BitReader& in, const StreamFormat& format, Holding& held) {
+  const uint32_t type = in.Read(16);
+  if (type == 0) {
+    const uint32_t order = in.Read(8);
+    constexpr int kRateScaleAndAmplitudeBits = 16 + 16 + 6 + 8;
+    in.Skip(kRateScaleAndAmplitudeBits);
+    const uint32_t books = in.Read(4) + 1;
+    in.Skip(books * 8);
+    // A map of each frequency of a block to the floor's scale, for both sizes of block.
+    for (const uint32_t block : {format.shortBlock, format.longBlock}) {
+      held.Add((block / 2 + 1) * sizeof(int32_t));
+    }
+    held.Add(books);
+    constexpr uint32_t kMostDimensions = 16;
+    held.Add((order + 1 + kMostDimensions) * kFloatBytes);
+    return in.Ok();
+  }
+  if (type != 1) return false;
+  std::array<uint32_t, 32> partitionClass{};
+  const std::span partitions(partitionClass.data(), in.Read(5));
+  uint32_t classes = 0;
+  for (uint32_t& partition : partitions) {
+    partition = in.Read(4);
+    classes = std::max(classes, partition + 1);
+  }
+  std::array<uint32_t, 16> classDimensions{};
+  for (uint32_t& dimensions : std::span(classDimensions.data(), classes)) {
+    dimensions = in.Read(3) + 1;
+    const uint32_t subclasses = in.Read(2);
+    if (subclasses != 0) in.Skip(8);  // The master book.
+    in.Skip((1 << subclasses) * 8);
+  }
+  in.Skip(2);  // The multiplier.
+  const uint32_t rangeBits = in.Read(4);
+  uint32_t points = 2;  // Both ends.
+  for (const uint32_t partition : partitions) points += classDimensions[partition];
+  in.Skip((points - 2) * rangeBits);
+  held.Add(points * kFloorPointBytes);
+  return in.Ok();
+}
+
+bool WalkResidue(BitReader& in, const StreamFormat& format, Holding& held) {
+  in.Skip(16);  // The type.
+  const uint32_t begin = in.Read(24);
+  const uint32_t end = in.Read(24);
+  const uint32_t partitionSize = in.Read(24) + 1;
+  const uint32_t classifications = in.Read(6) + 1;
+  in.Skip(8);  // The class book.
+  int books = 0;
+  for (uint32_t i = 0; i < classifications; ++i) {
+    const uint32_t low = in.Read(3);
+    books += std::popcount(low | (in.Flag() ? in.Read(5) << 3 : 0));
+  }
+  in.Skip(books * 8);
+  // The class of each partition of each channel. The decoder refuses a residue that ends before it
+  // begins.
+  const uint64_t partitions = begin <= end ? (end - begin) / partitionSize : 0;
+  held.Add(partitions * format.channels);
+  return in.Ok();
+}
+
+bool WalkMapping(BitReader& in, const StreamFormat& format, Holding& held) {
+  if (in.Read(16) != 0) return false;  // There is one type of mapping.
+  const uint32_t submaps = in.Flag() ? in.Read(4) + 1 : 1;
+  if (in.Flag()) {
+    // Each step couples two channels, a magnitude and an angle.
+    const uint32_t steps = in.Read(8) + 1;
+    in.Skip(steps * 2 * std::bit_width(format.channels - 1));
+    held.Add(steps, 2);
+  }
+  in.Skip(2);  // Reserved.
+  if (submaps > 1) {
+    in.Skip(format.channels * 4);  // The submap of each channel.
+    held.Add(format.channels);
+  }
+  constexpr int kSubmapBits = 8 + 8 + 8;
+  in.Skip(submaps * kSubmapBits);
+  return in.Ok();
+}
+
+// What the decoder holds whatever its setup: its context with three copies of the extradata (its
+// own, and those of the filter that packets pass through on their way in), the buffers of each
+// channel, the transform of each block size, and the frames that it hands out.
+void HoldStream(const StreamFormat& format, uint64_t setupBytes, Holding& held) {
+  constexpr uint64_t kContextBytes = 8 << 10;
+  constexpr uint64_t kPaddingBytes = 64;
+  constexpr int kSetupCopies = 3;
+  held.Add(kContextBytes);
+  held.Add(setupBytes + kPaddingBytes, kSetupCopies);
+  held.Add(format.longBlock / 2 * format.channels * kFloatBytes);  // A block's residues.
+  held.Add(format.longBlock / 4 * format.channels * kFloatBytes);  // The overlap with the next.
+  for (const uint32_t block : {format.shortBlock, format.longBlock}) {
+    held.Add(block / 4 * sizeof(uint16_t));  // The order of the fast transform's outputs,
+    held.Add(block / 4 * 2 * kFloatBytes);   // its scratch space,
+    held.Add(block / 2 * kFloatBytes);       // and the turns around the circle.
+  }
+  // A frame is half a long block at most: the one that the caller reads, and a spare in the pool.
+  constexpr int kFramesInFlight = 2;
+  held.Add(format.longBlock / 2 * kFloatBytes, kFramesInFlight * format.channels);
 }
 
 }  // namespace
@@ -148,6 +376,49 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
     if (!WalkCodebook(in, totals)) return std::nullopt;
   }
   return totals;
+}
+
+std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
+  const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
+  const auto headers = Headers(codecSetup);
+  const std::optional<ByteView> setup =
+      headers ? Body((*headers)[2], kSetupPacketType) : std::nullopt;
+  if (!format || !setup) return std::nullopt;
+  Holding held;
+  HoldStream(*format, codecSetup.size(), held);
+
+  BitReader in(*setup);
+  const uint32_t codebooks = in.Read(8) + 1;
+  held.Add(codebooks * kCodebookRecordBytes);
+  CodebookTotals totals;
+  Codebook book;
+  for (uint32_t i = 0; i < codebooks; ++i) {
+    if (!WalkCodebook(in, totals, &book)) return std::nullopt;
+    std::optional<std::vector<Codeword>> words = Codewords(book.lengths);
+    if (!words) return std::nullopt;
+    HoldCodebook(book, std::move(*words), held);
+  }
+  constexpr int kTimeTransformBits = 16;  // Always zero, and nothing is kept of them.
+  in.Skip((in.Read(6) + 1) * kTimeTransformBits);
+
+  // Floors, residues, mappings and modes each come as a count, then that many records.
+  const auto walkAll = [&](uint64_t recordBytes, const auto& walkOne) {
+    const uint32_t count = in.Read(6) + 1;
+    held.Add(count * recordBytes);
+    for (uint32_t i = 0; i < count; ++i) {
+      if (!walkOne()) return false;
+    }
+    return true;
+  };
+  constexpr int kModeBits = 1 + 16 + 16 + 8;
+  const bool walked =
+      walkAll(kFloorRecordBytes, [&] { return WalkFloor(in, *format, held); }) &&
+      walkAll(kResidueRecordBytes, [&] { return WalkResidue(in, *format, held); }) &&
+      walkAll(kMappingRecordBytes, [&] { return WalkMapping(in, *format, held); }) &&
+      walkAll(kModeRecordBytes, [&] { return in.Skip(kModeBits); });
+  const bool framed = in.Flag();
+  if (!walked || !framed || !in.Ok()) return std::nullopt;
+  return held.Bytes();
 }
 
 std::optional<StreamFormat> ReadStreamFormat(ByteView codecSetup) {

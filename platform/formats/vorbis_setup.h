@@ -18,6 +18,14 @@ struct CodebookTotals {
 // Nothing when its codebooks cannot be walked to their end.
 std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup);
 
+// The bytes that FFmpeg's decoder holds once it has opened `codecSetup`, and while it decodes: the
+// lookup tables that it builds from each codebook's code lengths, the codebooks' vectors, the
+// buffers of floors, residues and mappings, those of each channel, and its two transforms.
+// Nothing when the setup cannot be walked to its end, or a codebook has more entries than the
+// decoder takes or lengths that make no code.
+// It takes time in proportion to the codebooks' entries, so weigh those first.
+std::optional<uint64_t> WeighDecoder(ByteView codecSetup);
+
 // What the identification header says of the stream. A packet decodes to at most half a long
 // block, and the first to none.
 struct StreamFormat {

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <string_view>
 
 #include "engine/memory/heaps.h"
 #include "media/sound/crowd_manager.h"
 #include "media/sound/dance_sound.h"
 #include "media/sound/music_manager.h"
 #include "media/video/dance_video.h"
-#include "platform/formats/fields.h"
 #include "platform/formats/vorbis_setup.h"
 #include "tests/support/media.h"
+#include "tests/support/vorbis_setups.h"
 
 namespace {
 
@@ -28,30 +27,10 @@ formats::ByteView AsBytes(const std::string& file) {
   return {reinterpret_cast<const uint8_t*>(file.data()), file.size()};
 }
 
-// The bank of `sound`, with its sample changed by `edit` and written back unchecked.
-std::string Repacked(const formats::Pcm& sound,
-                     const std::function<void(formats::PackedSample&)>& edit) {
-  const std::string file = test::BankFile(sound);
-  const formats::ByteView bytes = AsBytes(file);
-  formats::PackedSample sample = formats::ReadSoundBank(bytes).value().at(0);
-  edit(sample);
-
-  formats::FieldWriter out;
-  out.Text(formats::FieldReader(bytes).Text());
-  out.Number(1);
-  out.Number(sample.rate);
-  out.Number(sample.channels);
-  out.Number(sample.frames);
-  out.Block(sample.codecSetup);
-  out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
-  const formats::Bytes crafted = out.Take();
-  return {crafted.begin(), crafted.end()};
-}
-
 // The bank of `sound` with `extraPackets` packets of one byte after its own, and a claim of 8,192
 // frames for each packet.
 std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPackets) {
-  return Repacked(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
     sample.packets.resize(sample.packets.size() + extraPackets, {0});
     sample.frames = sample.packets.size() * 8192;
   });
@@ -76,7 +55,7 @@ uint64_t HalfLongBlock(const formats::PackedSample& sample) {
 std::string WithSilence(const formats::Pcm& sound, size_t packets,
                         const std::function<uint64_t(const formats::PackedSample&)>& frames,
                         const formats::Bytes& silence) {
-  return Repacked(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
     sample.packets.resize(sample.packets.size() + packets, silence);
     sample.frames = static_cast<uint32_t>(frames(sample));
   });
@@ -93,23 +72,6 @@ std::string DecodingTo(const formats::Pcm& sound, uint64_t bytes) {
       SilentPacket(sound));
 }
 
-// Fields packed from the lowest bit of each byte up, as a codec setup holds them.
-class BitWriter {
- public:
-  BitWriter& Put(uint32_t value, int bits) {
-    for (int bit = 0; bit < bits; ++bit, ++m_bits) {
-      if (m_bits % 8 == 0) m_bytes.push_back(0);
-      m_bytes.back() |= (value >> bit & 1) << (m_bits % 8);
-    }
-    return *this;
-  }
-  formats::Bytes Take() { return std::move(m_bytes); }
-
- private:
-  formats::Bytes m_bytes;
-  int m_bits = 0;
-};
-
 struct Codebooks {
   int count;
   uint32_t dimensions;
@@ -118,47 +80,18 @@ struct Codebooks {
 
 // `setup` with its setup header replaced by one of `books`, each of 16,384 entries. With its lookup
 // table a codebook takes 20 bytes: its lengths are one run, and the table holds a single value.
-// After them come one each of the rest, as small as they can be.
 formats::Bytes WithCodebooks(formats::Bytes setup, Codebooks books) {
-  // The identification and comment headers go first, each behind its length in laced form.
-  size_t at = 1;
-  size_t kept = 0;
-  for (int header = 0; header < 2; ++header) {
-    while (setup.at(at) == 255) kept += setup.at(at++);
-    kept += setup.at(at++);
-  }
-  setup.resize(at + kept);
-
   constexpr uint32_t kEntries = 16384;
-  BitWriter out;
-  out.Put(5, 8);
-  for (const char letter : std::string_view("vorbis")) out.Put(letter, 8);
-  out.Put(books.count - 1, 8);
-  for (int book = 0; book < books.count; ++book) {
-    out.Put(0x564342, 24).Put(books.dimensions, 16).Put(kEntries, 24);
-    out.Put(1, 1).Put(13, 5).Put(kEntries, 15);  // All 14 bits long.
-    if (books.lookup) {
-      out.Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 1);
-    } else {
-      out.Put(0, 4);
-    }
-  }
-  const std::pair<uint32_t, int> kSmallestRest[] = {
-      {0, 6}, {0, 16},                                                      // time
-      {0, 6}, {1, 16}, {0, 5},  {0, 2},  {4, 4},                            // floor
-      {0, 6}, {0, 16}, {0, 24}, {0, 24}, {0, 24}, {0, 6},  {0, 8}, {0, 4},  // residue
-      {0, 6}, {0, 16}, {0, 1},  {0, 1},  {0, 2},  {0, 24},                  // mapping
-      {0, 6}, {0, 1},  {0, 16}, {0, 16}, {0, 8},                            // mode
-      {1, 1},                                                               // framing
-  };
-  for (const auto& [value, bits] : kSmallestRest) out.Put(value, bits);
-  const formats::Bytes header = out.Take();
-  setup.insert(setup.end(), header.begin(), header.end());
-  return setup;
+  constexpr uint8_t kLength = 14;  // The length that fills the tree.
+  const test::CraftedCodebook book{.lengths = std::vector<uint8_t>(kEntries, kLength),
+                                   .dimensions = books.dimensions,
+                                   .lookup = books.lookup};
+  return test::WithSetupHeader(std::move(setup),
+                               test::SetupHeader({.codebooks = std::vector(books.count, book)}));
 }
 
 std::string BankWithCodebooks(const formats::Pcm& sound, Codebooks books) {
-  return Repacked(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
     sample.codecSetup = WithCodebooks(sample.codecSetup, books);
   });
 }
@@ -192,12 +125,7 @@ class SoundTest : public test::ConsoleTest {
 
   // Each of `files` takes the place of the usual file of its name.
   void Start(const test::Files& files = {}) {
-    test::Files all = test::SoundFiles();
-    for (const auto& file : files) {
-      std::erase_if(all, [&](const auto& usual) { return usual.first == file.first; });
-      all.push_back(file);
-    }
-    InsertDisc(all);
+    InsertDisc(test::SoundFiles(files));
     test::StartMedia();
   }
 };
@@ -352,7 +280,8 @@ TEST_F(SoundTest, ABankWhoseCodebooksAreTooLargeToDecodeIsNamedAndNotPlayed) {
 TEST_F(SoundTest, ABankIsReadOnlyIfItsCodecSetupCanBeWalkedAndIsWithinBounds) {
   const formats::Pcm tone = test::Tone(kSting, 0.3f);
   const auto withSetup = [&](const std::function<void(formats::Bytes&)>& edit) {
-    return Repacked(tone, [&](formats::PackedSample& sample) { edit(sample.codecSetup); });
+    return test::RepackedBankFile(tone,
+                                  [&](formats::PackedSample& sample) { edit(sample.codecSetup); });
   };
   const auto setTo = [](Codebooks books) {
     return [=](formats::Bytes& setup) { setup = WithCodebooks(setup, books); };
@@ -445,7 +374,7 @@ TEST(SoundBankTest, ASampleClaimsNoMoreFramesThanItsPacketsCanDecodeTo) {
     const formats::Pcm tone = test::Tone(kSting, 1, rate);
     for (const int beyond : {0, 1}) {
       SCOPED_TRACE(testing::Message() << rate << " Hz, " << beyond << " frame beyond");
-      const std::string file = Repacked(tone, [&](formats::PackedSample& sample) {
+      const std::string file = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
         sample.frames = (sample.packets.size() - 1) * HalfLongBlock(sample) + beyond;
       });
       EXPECT_EQ(formats::ReadSoundBank(AsBytes(file)).has_value(), beyond == 0);
@@ -459,7 +388,7 @@ TEST(SoundBankTest, APacketThatIsNotOneOfSoundIsRefused) {
   const formats::Pcm tone = test::Tone(kSting, 1);
   using Packet = std::function<formats::Bytes(const formats::PackedSample&)>;
   const auto withPacket = [&](const Packet& packet) {
-    return Repacked(tone, [&](formats::PackedSample& sample) {
+    return test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
       sample.packets.insert(sample.packets.begin() + 5, packet(sample));
     });
   };

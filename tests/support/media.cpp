@@ -11,6 +11,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/test_speaker.h"
 #include "platform/formats/event_project.h"
+#include "platform/formats/fields.h"
 #include "platform/formats/movie_writer.h"
 #include "tests/support/screen.h"
 
@@ -117,7 +118,24 @@ std::string BankFile(const formats::Pcm& sound) {
   return AsFile(formats::WriteSoundBank({&sound, 1}));
 }
 
-Files SoundFiles() {
+std::string RepackedBankFile(const formats::Pcm& sound,
+                             const std::function<void(formats::PackedSample&)>& edit) {
+  const formats::Bytes bank = formats::WriteSoundBank({&sound, 1});
+  formats::PackedSample sample = formats::ReadSoundBank(bank).value().at(0);
+  edit(sample);
+
+  formats::FieldWriter out;
+  out.Text(formats::FieldReader(bank).Text());
+  out.Number(1);
+  out.Number(sample.rate);
+  out.Number(sample.channels);
+  out.Number(sample.frames);
+  out.Block(sample.codecSetup);
+  out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
+  return AsFile(out.Take());
+}
+
+Files SoundFiles(const Files& replacements) {
   using namespace hertz;
   const formats::Pcm crowd[] = {Tone(kCalmCrowd, 1), Tone(kWildCrowd, 1), Tone(kMildCheer, 0.5f),
                                 Tone(kLoudCheer, 0.5f)};
@@ -137,6 +155,10 @@ Files SoundFiles() {
   for (const auto& [sound, name] : kVoices) {
     files.emplace_back("Sound/Wii/" + std::string(name) + ".fsb",
                        BankFile(Tone(OfVoice(sound), 2)));
+  }
+  for (const auto& file : replacements) {
+    std::erase_if(files, [&](const auto& usual) { return usual.first == file.first; });
+    files.push_back(file);
   }
   return files;
 }

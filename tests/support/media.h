@@ -40,6 +40,9 @@ class Recording {
 
 formats::Pcm Tone(float hertz, float seconds, int rate = 48000);
 std::string BankFile(const formats::Pcm& sound);
+// The bank of `sound`, with its sample changed by `edit` and written back unchecked.
+std::string RepackedBankFile(const formats::Pcm& sound,
+                             const std::function<void(formats::PackedSample&)>& edit);
 
 // Each event and bank of SoundFiles is a tone of its own.
 namespace hertz {
@@ -56,7 +59,8 @@ constexpr float OfVoice(int sound) { return 100.0f * static_cast<float>(sound + 
 }  // namespace hertz
 
 // The event project, the music, the voices 25 to 29, the call of a total of 22 and the under-score.
-Files SoundFiles();
+// Each of `replacements` takes the place of the usual file of its name.
+Files SoundFiles(const Files& replacements = {});
 
 // Starts the sound layer, the video player and the recording. The disc must be in.
 void StartMedia();

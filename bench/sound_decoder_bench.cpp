@@ -1,0 +1,125 @@
+// What a sound's decoder holds, and what opening it and its first decode take, for the disc's
+// heaviest codec setup and for crafted ones that the bound lets through. The mixer may spend a
+// quarter of the device's buffer of 10.7 ms; the decoder opens before, on the game's thread.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/formats/sound_bank.h"
+#include "tests/support/console_test.h"
+#include "tests/support/vorbis_setups.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The most that the mixer asks of a sample in its first block.
+constexpr uint32_t kFirstBlockFrames = 256 + 4;
+
+// The sample of the built disc whose decoder weighs most; nothing when the disc is not built.
+std::optional<formats::PackedSample> DiscsHeaviest() {
+  std::optional<formats::PackedSample> heaviest;
+  uint64_t mostWeighed = 0;
+  for (const char* archive : {"arc1_wii.bin", "arc2_wii.bin"}) {
+    const std::filesystem::path path = test::BuiltDisc() / archive;
+    if (!std::filesystem::is_regular_file(path)) return std::nullopt;
+    for (const auto& [name, file] : test::ReadArchive(path)) {
+      if (!name.ends_with(".fsb")) continue;
+      const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+      std::optional<std::vector<formats::PackedSample>> bank = formats::ReadSoundBank(bytes);
+      if (!bank) continue;
+      for (formats::PackedSample& sample : *bank) {
+        const uint64_t weight = formats::WeighDecoder(sample.codecSetup).value();
+        if (weight > mostWeighed) {
+          mostWeighed = weight;
+          heaviest = std::move(sample);
+        }
+      }
+    }
+  }
+  return heaviest;
+}
+
+// A second of a crafted stream, in packets that each give a block of silence.
+formats::PackedSample Crafted(const formats::StreamFormat& format, formats::Bytes codecSetup) {
+  const uint32_t framesPerPacket = format.shortBlock / 2;
+  return {.rate = format.rate,
+          .channels = format.channels,
+          .frames = format.rate / framesPerPacket * framesPerPacket,
+          .codecSetup = std::move(codecSetup),
+          .packets = std::vector<formats::Bytes>(format.rate / framesPerPacket + 1, {0})};
+}
+
+constexpr formats::StreamFormat kMono = {
+    .channels = 1, .rate = 48000, .shortBlock = 256, .longBlock = 2048};
+
+// The sample comes from a function, so that only its own run reads the disc.
+void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample> (*make)()) {
+  const std::optional<formats::PackedSample> packed = make();
+  if (!packed) return state.SkipWithError("the disc has not been built");
+  double openSeconds = 0;
+  double decodeSeconds = 0;
+  size_t held = 0;
+  for (auto _ : state) {
+    formats::Sample sample(*packed);
+    const size_t before = test::HostBytesInUse();
+    const Clock::time_point start = Clock::now();
+    sample.OpenDecoder();
+    const Clock::time_point opened = Clock::now();
+    held = test::HostBytesInUse() - before;
+    sample.DecodeUpTo(kFirstBlockFrames);
+    const Clock::time_point decoded = Clock::now();
+    openSeconds += std::chrono::duration<double>(opened - start).count();
+    decodeSeconds += std::chrono::duration<double>(decoded - opened).count();
+    state.SetIterationTime(std::chrono::duration<double>(decoded - start).count());
+  }
+  const auto perIteration = [&](double seconds) {
+    constexpr double kMilliseconds = 1000;
+    return benchmark::Counter(seconds * kMilliseconds, benchmark::Counter::kAvgIterations);
+  };
+  constexpr double kKiB = 1024;
+  state.counters["open_ms"] = perIteration(openSeconds);
+  state.counters["first_decode_ms"] = perIteration(decodeSeconds);
+  state.counters["held_KiB"] = static_cast<double>(held) / kKiB;
+  state.counters["weight_KiB"] =
+      static_cast<double>(formats::WeighDecoder(packed->codecSetup).value()) / kKiB;
+}
+
+std::optional<formats::PackedSample> AtTheBound() {
+  return Crafted(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes));
+}
+
+// Of the setups within the bound, those that map each frequency of a long block for as many floors
+// as the bound lets through are the slowest to open that were found.
+std::optional<formats::PackedSample> ManyFloors() {
+  constexpr formats::StreamFormat kLongBlocks = {
+      .channels = 2, .rate = 48000, .shortBlock = 8192, .longBlock = 8192};
+  const auto setup = [&](int floors) {
+    return test::CodecSetup(kLongBlocks, test::SetupHeader({.codebooks = {{.lengths = {1, 1}}},
+                                                            .lowOrderFloors = floors}));
+  };
+  int floors = 1;
+  while (formats::WeighDecoder(setup(floors + 1)).value() <= formats::kMaxDecoderBytes) ++floors;
+  return Crafted(kLongBlocks, setup(floors));
+}
+
+constexpr int kIterations = 50;
+
+BENCHMARK_CAPTURE(OpenAndDecode, DiscsHeaviest, DiscsHeaviest)
+    ->Name("SoundDecoder/disc's heaviest")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndDecode, AtTheBound, AtTheBound)
+    ->Name("SoundDecoder/spread codebooks at the bound")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndDecode, ManyFloors, ManyFloors)
+    ->Name("SoundDecoder/floors over 8,192 frames at the bound")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
