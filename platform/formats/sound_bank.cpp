@@ -242,6 +242,8 @@ bool Sample::DecodePacket() {
   if (!usable || avcodec_send_packet(codec.get(), packet.get()) < 0) return false;
 
   while (avcodec_receive_frame(codec.get(), frame.get()) >= 0) {
+    // The reader lets no header through among the packets, which alone could change the channels.
+    if (frame->ch_layout.nb_channels != static_cast<int>(Channels())) return false;
     for (int i = 0; i < frame->nb_samples; ++i) {
       for (uint32_t channel = 0; channel < Channels(); ++channel) {
         m_values.push_back(ToInt16(reinterpret_cast<const float*>(frame->data[channel])[i]));
