@@ -74,8 +74,11 @@ std::optional<std::array<ByteView, 3>> Headers(ByteView setup) {
                     rest.subspan(lengths[0] + lengths[1])};
 }
 
-// The packet `header` of `type`, after its type and the codec's name.
-std::optional<ByteView> Body(ByteView header, uint8_t type) {
+// The header of `type` in `setup`, after its type and the codec's name.
+std::optional<ByteView> Body(ByteView setup, uint8_t type) {
+  const auto headers = Headers(setup);
+  if (!headers) return std::nullopt;
+  const ByteView header = (*headers)[type / 2];  // The types are 1, 3 and 5.
   if (header.size() < 1 + kCodecName.size() || header[0] != type ||
       !std::ranges::equal(header.subspan(1, kCodecName.size()), kCodecName)) {
     return std::nullopt;
@@ -365,9 +368,7 @@ void HoldStream(const StreamFormat& format, uint64_t setupBytes, Holding& held) 
 }  // namespace
 
 std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
-  const auto headers = Headers(codecSetup);
-  const std::optional<ByteView> setup =
-      headers ? Body((*headers)[2], kSetupPacketType) : std::nullopt;
+  const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);
   if (!setup) return std::nullopt;
   BitReader in(*setup);
   const uint32_t codebooks = in.Read(8) + 1;
@@ -380,9 +381,7 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
 
 std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
   const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
-  const auto headers = Headers(codecSetup);
-  const std::optional<ByteView> setup =
-      headers ? Body((*headers)[2], kSetupPacketType) : std::nullopt;
+  const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);
   if (!format || !setup) return std::nullopt;
   Holding held;
   HoldStream(*format, codecSetup.size(), held);
@@ -422,9 +421,7 @@ std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
 }
 
 std::optional<StreamFormat> ReadStreamFormat(ByteView codecSetup) {
-  const auto headers = Headers(codecSetup);
-  const std::optional<ByteView> body =
-      headers ? Body((*headers)[0], kIdentificationPacketType) : std::nullopt;
+  const std::optional<ByteView> body = Body(codecSetup, kIdentificationPacketType);
   if (!body) return std::nullopt;
   BitReader in(*body);
   const uint32_t version = in.Read(32);
