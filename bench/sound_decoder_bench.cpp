@@ -30,7 +30,7 @@ std::optional<formats::PackedSample> DiscsHeaviest() {
       std::optional<std::vector<formats::PackedSample>> bank = formats::ReadSoundBank(bytes);
       if (!bank) continue;
       for (formats::PackedSample& sample : *bank) {
-        const uint64_t weight = formats::WeighDecoder(sample.codecSetup).value();
+        const uint64_t weight = formats::WeighDecoder(sample.codecSetup).value().Most();
         if (weight > mostWeighed) {
           mostWeighed = weight;
           heaviest = std::move(sample);
@@ -82,8 +82,9 @@ void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample>
   state.counters["open_ms"] = perIteration(openSeconds);
   state.counters["first_decode_ms"] = perIteration(decodeSeconds);
   state.counters["held_KiB"] = static_cast<double>(held) / kKiB;
-  state.counters["weight_KiB"] =
-      static_cast<double>(formats::WeighDecoder(packed->codecSetup).value()) / kKiB;
+  const formats::DecoderWeight weight = formats::WeighDecoder(packed->codecSetup).value();
+  state.counters["weight_KiB"] = static_cast<double>(weight.playing) / kKiB;
+  state.counters["opening_weight_KiB"] = static_cast<double>(weight.opening) / kKiB;
 }
 
 std::optional<formats::PackedSample> AtTheBound() {
@@ -100,7 +101,9 @@ std::optional<formats::PackedSample> ManyFloors() {
                                                             .lowOrderFloors = floors}));
   };
   int floors = 1;
-  while (formats::WeighDecoder(setup(floors + 1)).value() <= formats::kMaxDecoderBytes) ++floors;
+  while (formats::WeighDecoder(setup(floors + 1)).value().Most() <= formats::kMaxDecoderBytes) {
+    ++floors;
+  }
   return Crafted(kLongBlocks, setup(floors));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/formats/ffmpeg.h"
 #include "platform/formats/fields.h"
@@ -118,9 +119,15 @@ const char* FaultOf(const PackedSample& sample) {
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
     return "its codec setup claims larger codebooks than the decoder may build";
   }
-  const std::optional<uint64_t> decoderBytes = WeighDecoder(sample.codecSetup);
-  if (!decoderBytes) return "its codec setup cannot be decoded";
-  if (*decoderBytes > kMaxDecoderBytes) return "its decoder would hold more than a sample may";
+  const std::optional<DecoderWeight> decoder = WeighDecoder(sample.codecSetup);
+  if (!decoder) return "its codec setup cannot be decoded";
+  // The decoder copies each packet, with some padding, as it takes it.
+  size_t largestPacket = 0;
+  for (const Bytes& packet : sample.packets) largestPacket = std::max(largestPacket, packet.size());
+  const uint64_t copy = largestPacket + AV_INPUT_BUFFER_PADDING_SIZE;
+  if (decoder->Most() > kMaxDecoderBytes || decoder->playing + copy > kMaxDecoderBytes) {
+    return "its decoder would hold more than a sample may";
+  }
   return nullptr;
 }
 
@@ -204,18 +211,23 @@ Sample::Sample(PackedSample packed) : m_packed(std::move(packed)) {}
 Sample::~Sample() = default;
 
 void Sample::OpenDecoder() {
-  if (m_packed.packets.empty() || m_opened.exchange(true)) return;
+  {
+    const std::lock_guard lock(m_handover);
+    if (m_packed.packets.empty() || std::exchange(m_opened, true)) return;
+  }
   auto decoder = std::make_unique<Decoder>(m_packed);
   const std::lock_guard lock(m_handover);
-  m_openedAhead = std::move(decoder);
+  // Had the first decode come first, it opened a decoder of its own, and this one goes.
+  if (!m_taken) m_openedAhead = std::move(decoder);
 }
 
 std::unique_ptr<Sample::Decoder> Sample::TakeDecoder() {
   {
     const std::lock_guard lock(m_handover);
+    m_taken = true;
+    m_opened = true;
     if (m_openedAhead) return std::move(m_openedAhead);
   }
-  m_opened = true;
   return std::make_unique<Decoder>(m_packed);
 }
 

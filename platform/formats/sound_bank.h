@@ -6,7 +6,6 @@
 // second and mono speech 5 kB, plus 4 kB for each sample.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,10 +49,10 @@ std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 uint64_t DecodedBytes(const PackedSample& sample);
 uint64_t DecodedBytes(std::span<const PackedSample> bank);
 
-// What a sample's decoder may hold while it plays, as WeighDecoder counts it. How its tables grow
-// depends on how the code lengths are spread, not only on how many there are: a setup of 34 kB can
-// make it hold 34 MiB. Every setup that the encoder makes, at any rate and quality, weighs at most
-// 222 KiB.
+// What a sample's decoder may hold as it opens and while it plays, as WeighDecoder counts it. How
+// its tables grow depends on how the code lengths are spread, not only on how many there are: a
+// setup of 34 kB can make it hold 34 MiB. Every setup that the encoder makes, at any rate and
+// quality, comes to at most 692 KiB, most of it the scratch space that opening any setup takes.
 inline constexpr uint64_t kMaxDecoderBytes = 2 << 20;
 
 // A sample that is decoded only as far as it has been asked for, so opening a long one is quick.
@@ -68,8 +67,8 @@ class Sample {
 
   // Opens the decoder before the first decode needs it. Opening a setup can take several
   // milliseconds, more than the mixer can wait, so whoever starts the sample calls this first,
-  // without the mixer's lock. It may run while another thread decodes; without it, the first
-  // decode opens the decoder itself.
+  // without the mixer's lock. It may run while another thread decodes; without it, or while it is
+  // still opening, the first decode opens a decoder itself, and the later one is let go.
   void OpenDecoder();
 
   // The interleaved values of at least the first `frames` frames. Damage reads as silence.
@@ -82,8 +81,9 @@ class Sample {
 
   PackedSample m_packed;
   std::unique_ptr<Decoder> m_decoder;
-  std::atomic<bool> m_opened = false;  // By OpenDecoder, or by the first decode.
-  std::mutex m_handover;
+  std::mutex m_handover;                   // Over the three below.
+  bool m_opened = false;                   // By OpenDecoder, or by the first decode.
+  bool m_taken = false;                    // By the first decode.
   std::unique_ptr<Decoder> m_openedAhead;  // Until the first decode takes it.
   size_t m_nextPacket = 0;
   std::vector<int16_t> m_values;

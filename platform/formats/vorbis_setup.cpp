@@ -16,7 +16,8 @@ constexpr uint8_t kIdentificationPacketType = 1;
 constexpr uint8_t kSetupPacketType = 5;
 constexpr std::string_view kCodecName = "vorbis";
 constexpr uint32_t kCodebookSync = 0x564342;
-constexpr int kLongestCode = 32;  // In bits.
+constexpr int kLongestCode = 32;                   // In bits.
+constexpr uint32_t kMostDecodedEntries = 1 << 16;  // In one codebook.
 
 // The setup header's fields are packed from the lowest bit of each byte up. Past the end every
 // read gives zero and Ok() turns false.
@@ -110,7 +111,6 @@ struct Codebook {
 // One codebook, from its sync pattern to the end of its lookup table. With `book`, its lengths are
 // kept too, which the decoder takes for no more than kMostDecodedEntries entries.
 bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullptr) {
-  constexpr uint32_t kMostDecodedEntries = 1 << 16;
   if (in.Read(24) != kCodebookSync) return false;
   const uint32_t dimensions = in.Read(16);
   const uint32_t entries = in.Read(24);
@@ -184,7 +184,7 @@ std::optional<std::vector<Codeword>> Codewords(std::span<const uint8_t> lengths)
     if (depth < 0) return std::nullopt;
     const uint32_t branch = *std::exchange(freeBranch[depth], std::nullopt);
     for (int deeper = depth + 1; deeper <= length; ++deeper) {
-      freeBranch[deeper] = branch << (deeper - depth) | 1;
+      freeBranch[deeper] = static_cast<uint32_t>(uint64_t{branch} << (deeper - depth) | 1);
     }
     words.push_back({static_cast<uint32_t>(uint64_t{branch} << (kLongestCode - depth)), length});
   }
@@ -250,18 +250,29 @@ constexpr uint64_t kMappingRecordBytes = 64;
 constexpr uint64_t kModeRecordBytes = 8;
 
 // A codebook's lookup tables. The first is 8 bits wide, or 11 when a code is longer than 24 bits,
-// and their storage grows by the first one's size at a time.
-void HoldCodebook(const Codebook& book, std::vector<Codeword> words, Holding& held) {
+// and their storage grows by the first one's size at a time. Gives what building them holds for a
+// moment besides: the codes, sorted, for a codebook of many entries, and the tables' storage
+// twice over while it grows.
+uint64_t HoldCodebook(const Codebook& book, std::vector<Codeword> words, Holding& held) {
   constexpr int kLongestNarrowCode = 24;
   constexpr int kNarrowTableBits = 8;
   constexpr int kWideTableBits = 11;
+  constexpr size_t kCodesSortedInPlace = 1500;
+  constexpr uint64_t kSortedCodeBytes = 8;
   int longest = 0;
   for (const Codeword& word : words) longest = std::max(longest, word.length);
   const int width = longest > kLongestNarrowCode ? kWideTableBits : kNarrowTableBits;
   const uint64_t step = uint64_t{1} << width;
   std::ranges::sort(words, {}, &Codeword::bits);
-  held.Add((TableEntries(words, width) + step - 1) / step * step * kTableEntryBytes);
+  const uint64_t tableBytes =
+      (TableEntries(words, width) + step - 1) / step * step * kTableEntryBytes;
+  held.Add(tableBytes);
   if (book.hasLookup && !words.empty()) held.Add(words.size() * book.dimensions * kFloatBytes);
+  Holding building;
+  building.Add(tableBytes);
+  const size_t codes = book.lengths.size();
+  if (codes > kCodesSortedInPlace) building.Add(codes * kSortedCodeBytes);
+  return building.Bytes();
 }
 
 bool WalkFloor(BitReader& in, const StreamFormat& format, Holding& held) {
@@ -360,9 +371,23 @@ void HoldStream(const StreamFormat& format, uint64_t setupBytes, Holding& held) 
     held.Add(block / 4 * 2 * kFloatBytes);   // its scratch space,
     held.Add(block / 2 * kFloatBytes);       // and the turns around the circle.
   }
-  // A frame is half a long block at most: the one that the caller reads, and a spare in the pool.
+}
+
+// A frame is half a long block at most: the one that the caller reads, and a spare in the pool.
+void HoldFrames(const StreamFormat& format, Holding& held) {
   constexpr int kFramesInFlight = 2;
   held.Add(format.longBlock / 2 * kFloatBytes, kFramesInFlight * format.channels);
+}
+
+// While the codebooks are read, the decoder keeps room for the lengths, the codes and the lookup
+// values of the largest codebook that it takes.
+void HoldCodebookScratch(Holding& held) {
+  constexpr uint64_t kLengthBytes = 1;
+  constexpr uint64_t kCodeBytes = 4;
+  constexpr uint64_t kLookupValueBytes = 2;
+  for (const uint64_t bytes : {kLengthBytes, kCodeBytes, kLookupValueBytes}) {
+    held.Add(kMostDecodedEntries * bytes);
+  }
 }
 
 }  // namespace
@@ -379,7 +404,7 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
   return totals;
 }
 
-std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
+std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
   const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
   const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);
   if (!format || !setup) return std::nullopt;
@@ -391,11 +416,12 @@ std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
   held.Add(codebooks * kCodebookRecordBytes);
   CodebookTotals totals;
   Codebook book;
+  uint64_t mostBuilding = 0;
   for (uint32_t i = 0; i < codebooks; ++i) {
     if (!WalkCodebook(in, totals, &book)) return std::nullopt;
     std::optional<std::vector<Codeword>> words = Codewords(book.lengths);
     if (!words) return std::nullopt;
-    HoldCodebook(book, std::move(*words), held);
+    mostBuilding = std::max(mostBuilding, HoldCodebook(book, std::move(*words), held));
   }
   constexpr int kTimeTransformBits = 16;  // Always zero, and nothing is kept of them.
   in.Skip((in.Read(6) + 1) * kTimeTransformBits);
@@ -417,7 +443,13 @@ std::optional<uint64_t> WeighDecoder(ByteView codecSetup) {
       walkAll(kModeRecordBytes, [&] { return in.Skip(kModeBits); });
   const bool framed = in.Flag();
   if (!walked || !framed || !in.Ok()) return std::nullopt;
-  return held.Bytes();
+
+  // All that is held once it is open stays, so the scratch space and a table being built come on
+  // top of it; the frames come only with the packets.
+  Holding opening = held;
+  HoldCodebookScratch(opening);
+  HoldFrames(*format, held);
+  return DecoderWeight{.playing = held.Bytes(), .opening = opening.Bytes() + mostBuilding};
 }
 
 std::optional<StreamFormat> ReadStreamFormat(ByteView codecSetup) {

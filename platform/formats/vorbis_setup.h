@@ -18,13 +18,24 @@ struct CodebookTotals {
 // Nothing when its codebooks cannot be walked to their end.
 std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup);
 
-// The bytes that FFmpeg's decoder holds once it has opened `codecSetup`, and while it decodes: the
-// lookup tables that it builds from each codebook's code lengths, the codebooks' vectors, the
-// buffers of floors, residues and mappings, those of each channel, and its two transforms.
+// What FFmpeg's decoder holds for `codecSetup`, in bytes.
+struct DecoderWeight {
+  // Once it is open, and while it decodes: the lookup tables that it builds from each codebook's
+  // code lengths, the codebooks' vectors, the buffers of floors, residues and mappings, those of
+  // each channel, its two transforms and the frames that it hands out. Each packet is copied as the
+  // decoder takes it, which the caller adds.
+  uint64_t playing = 0;
+  // The most at any moment while it opens: what it keeps, but its frames, and scratch space for the
+  // codebooks, with a table that is being built held twice as its storage grows.
+  uint64_t opening = 0;
+
+  uint64_t Most() const { return opening > playing ? opening : playing; }
+};
+
 // Nothing when the setup cannot be walked to its end, or a codebook has more entries than the
 // decoder takes or lengths that make no code.
 // It takes time in proportion to the codebooks' entries, so weigh those first.
-std::optional<uint64_t> WeighDecoder(ByteView codecSetup);
+std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup);
 
 // What the identification header says of the stream. A packet decodes to at most half a long
 // block, and the first to none.

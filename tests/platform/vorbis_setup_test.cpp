@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/formats/ffmpeg.h"
 #include "platform/formats/sound_bank.h"
 #include "platform/formats/vorbis_setup.h"
 #include "tests/support/media.h"
@@ -55,14 +56,15 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
         formats::PackedSample sample =
             formats::ReadSoundBank(formats::WriteSoundBank({&sound, 1}, quality)).value().at(0);
         heaviestEncoded =
-            std::max(heaviestEncoded, formats::WeighDecoder(sample.codecSetup).value());
+            std::max(heaviestEncoded, formats::WeighDecoder(sample.codecSetup).value().Most());
         setups.push_back({std::to_string(channels) + " channels at " + std::to_string(rate) +
                               " Hz, quality " + std::to_string(quality),
                           std::move(sample.codecSetup), std::move(sample.packets)});
       }
     }
   }
-  EXPECT_LT(heaviestEncoded * 8, formats::kMaxDecoderBytes) << "far below the bound";
+  // Most of it is the scratch space that any setup opens with.
+  EXPECT_LT(heaviestEncoded * 2, formats::kMaxDecoderBytes) << "well below the bound";
 
   const test::CraftedCodebook vectors = {
       .lengths = std::vector<uint8_t>(16384, 14), .dimensions = 16, .lookup = true};
@@ -84,26 +86,30 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
        Crafted(longBlocks, {.codebooks = {kSmallestCodebook}})},
       {"the smallest setup, with short blocks",
        Crafted(shortBlocks, {.codebooks = {kSmallestCodebook}})},
+      {"a codebook of one code of 32 bits", Crafted(kMono, {.codebooks = {{.lengths = {32}}}})},
   };
-  for (const auto& [what, codecSetup] : kCrafted) setups.push_back({what, codecSetup, {}});
+  // A few packets of one byte, which is enough for the decoder to take on its frames.
+  const std::vector<formats::Bytes> packets(4, formats::Bytes{0});
+  for (const auto& [what, codecSetup] : kCrafted) setups.push_back({what, codecSetup, packets});
 
   // What the allocator adds to each block, and the decoder's own small blocks, vary.
   constexpr uint64_t kSlack = 64 << 10;
   for (const auto& [what, codecSetup, packets] : setups) {
-    const std::optional<uint64_t> weight = formats::WeighDecoder(codecSetup);
+    const std::optional<formats::DecoderWeight> weight = formats::WeighDecoder(codecSetup);
     const std::optional<size_t> held = test::HeldByDecoder(codecSetup, packets);
     ASSERT_TRUE(weight && held) << what;
-    EXPECT_GE(*weight, *held) << what;
-    EXPECT_LE(*weight, *held + *held / 4 + kSlack) << what;
+    EXPECT_GE(weight->playing, *held) << what;
+    EXPECT_LE(weight->playing, *held + *held / 4 + kSlack) << what;
   }
 }
 
 TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithinTheBound) {
   const formats::Bytes atTheBound = test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes);
-  ASSERT_EQ(formats::WeighDecoder(atTheBound), formats::kMaxDecoderBytes);
-  EXPECT_LE(test::HeldByDecoder(atTheBound).value(), formats::kMaxDecoderBytes);
+  ASSERT_EQ(formats::WeighDecoder(atTheBound).value().Most(), formats::kMaxDecoderBytes);
+  const std::vector<formats::Bytes> packets(4, formats::Bytes{0});
+  EXPECT_LE(test::HeldByDecoder(atTheBound, packets).value(), formats::kMaxDecoderBytes);
   const formats::Bytes justOver = test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes + 1);
-  ASSERT_EQ(formats::WeighDecoder(justOver), formats::kMaxDecoderBytes + 1);
+  ASSERT_EQ(formats::WeighDecoder(justOver).value().Most(), formats::kMaxDecoderBytes + 1);
 
   const test::CraftedSetup smallest = {.codebooks = {kSmallestCodebook}};
   const struct {
@@ -118,8 +124,9 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
       {"lengths that leave part of the code unused",
        Crafted(kMono, {.codebooks = {{.lengths = {1, 2}}}}), false},
       {"lengths that overfill it", Crafted(kMono, {.codebooks = {{.lengths = {1, 1, 1}}}}), false},
+      // With the smallest blocks its decoder would weigh little, so only its channels refuse it.
       {"a stream of 255 channels",
-       Crafted({.channels = 255, .rate = 48000, .shortBlock = 256, .longBlock = 8192}, smallest),
+       Crafted({.channels = 255, .rate = 48000, .shortBlock = 64, .longBlock = 64}, smallest),
        false},
       {"a stereo stream", Crafted(kStereo, smallest), false},
       {"a stream of another rate",
@@ -129,10 +136,25 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
   // A tone of one channel at 48 kHz.
   const formats::Pcm tone = test::Tone(440, 0.3f);
   for (const auto& [what, codecSetup, read] : kSetups) {
-    const std::string bank = test::RepackedBankFile(
-        tone, [&](formats::PackedSample& sample) { sample.codecSetup = codecSetup; });
+    // A frame a packet, which any block size allows, so that only the setup can refuse it.
+    const std::string bank = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+      sample.codecSetup = codecSetup;
+      sample.frames = sample.packets.size() - 1;
+    });
     const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
     EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), read) << what;
+  }
+
+  // The decoder takes a copy of each packet, which is as much its own as its tables.
+  for (const bool over : {false, true}) {
+    const std::string bank = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+      const uint64_t playing = formats::WeighDecoder(sample.codecSetup).value().playing;
+      const size_t room = formats::kMaxDecoderBytes - playing - AV_INPUT_BUFFER_PADDING_SIZE;
+      sample.packets.at(3).resize(room + over);
+    });
+    const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
+    EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), !over)
+        << "a packet of what is left, " << (over ? "and a byte" : "exactly");
   }
 }
 

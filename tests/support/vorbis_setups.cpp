@@ -178,7 +178,7 @@ formats::Bytes SpreadSetupWeighing(const formats::StreamFormat& format, uint64_t
                                            .partitions = partitions}));
   };
   const auto weigh = [](const formats::Bytes& codecSetup) {
-    return formats::WeighDecoder(codecSetup).value();
+    return formats::WeighDecoder(codecSetup).value().Most();
   };
   int codebooks = 1;
   while (weigh(setup(codebooks + 1, 0)) <= weight) ++codebooks;
