@@ -93,15 +93,8 @@ bool IsAudioPacket(const Bytes& packet) {
 
 constexpr char kTooLong[] = "it would decode to more than a sound may take";
 
-// Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
-// sample as damaged, and the writer names the fault rather than write it.
-const char* FaultOf(const PackedSample& sample) {
-  if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
-  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
-  if (!format) return "its codec setup cannot be read";
-  if (format->rate != sample.rate || format->channels != sample.channels) {
-    return "its codec setup is for another rate or number of channels";
-  }
+// Why the frames that a sample claims cannot be decoded from its packets, or null.
+const char* LengthFault(const PackedSample& sample, const StreamFormat& format) {
   // A packet whose first bit is set is a header, and the decoder would take on its channels and
   // block sizes in place of those checked here; one of no bytes would end the stream.
   if (!std::ranges::all_of(sample.packets, IsAudioPacket)) {
@@ -110,10 +103,15 @@ const char* FaultOf(const PackedSample& sample) {
   // Silence packs into a byte or two a packet, so the packets' bytes say nothing of the length. The
   // first packet only starts the overlap.
   const uint64_t overlapped = sample.packets.empty() ? 0 : sample.packets.size() - 1;
-  if (sample.frames > overlapped * MaxFramesPerPacket(*format)) {
+  if (sample.frames > overlapped * MaxFramesPerPacket(format)) {
     return "it claims more frames than its packets can decode to";
   }
   if (DecodedBytes(sample) > kMaxSampleDecodedBytes) return kTooLong;
+  return nullptr;
+}
+
+// Why the decoder of a sample would hold more than it may, or null.
+const char* DecoderFault(const PackedSample& sample) {
   const std::optional<CodebookTotals> codebooks = WeighCodebooks(sample.codecSetup);
   if (!codebooks) return "its codec setup cannot be read";
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
@@ -129,6 +127,19 @@ const char* FaultOf(const PackedSample& sample) {
     return "its decoder would hold more than a sample may";
   }
   return nullptr;
+}
+
+// Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
+// sample as damaged, and the writer names the fault rather than write it.
+const char* FaultOf(const PackedSample& sample) {
+  if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
+  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
+  if (!format) return "its codec setup cannot be read";
+  if (format->rate != sample.rate || format->channels != sample.channels) {
+    return "its codec setup is for another rate or number of channels";
+  }
+  if (const char* fault = LengthFault(sample, *format)) return fault;
+  return DecoderFault(sample);
 }
 
 int16_t ToInt16(float value) {

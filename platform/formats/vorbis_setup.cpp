@@ -18,6 +18,10 @@ constexpr std::string_view kCodecName = "vorbis";
 constexpr uint32_t kCodebookSync = 0x564342;
 constexpr int kLongestCode = 32;                   // In bits.
 constexpr uint32_t kMostDecodedEntries = 1 << 16;  // In one codebook.
+// The setup header gives how many codebooks it has, and how many of each kind of record after
+// them, less one, in so many bits.
+constexpr int kCodebookCountBits = 8;
+constexpr int kRecordCountBits = 6;
 
 // The setup header's fields are packed from the lowest bit of each byte up. Past the end every
 // read gives zero and Ok() turns false.
@@ -396,7 +400,7 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
   const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);
   if (!setup) return std::nullopt;
   BitReader in(*setup);
-  const uint32_t codebooks = in.Read(8) + 1;
+  const uint32_t codebooks = in.Read(kCodebookCountBits) + 1;
   CodebookTotals totals;
   for (uint32_t book = 0; book < codebooks; ++book) {
     if (!WalkCodebook(in, totals)) return std::nullopt;
@@ -412,7 +416,7 @@ std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
   HoldStream(*format, codecSetup.size(), held);
 
   BitReader in(*setup);
-  const uint32_t codebooks = in.Read(8) + 1;
+  const uint32_t codebooks = in.Read(kCodebookCountBits) + 1;
   held.Add(codebooks * kCodebookRecordBytes);
   CodebookTotals totals;
   Codebook book;
@@ -424,11 +428,11 @@ std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
     mostBuilding = std::max(mostBuilding, HoldCodebook(book, std::move(*words), held));
   }
   constexpr int kTimeTransformBits = 16;  // Always zero, and nothing is kept of them.
-  in.Skip((in.Read(6) + 1) * kTimeTransformBits);
+  in.Skip((in.Read(kRecordCountBits) + 1) * kTimeTransformBits);
 
   // Floors, residues, mappings and modes each come as a count, then that many records.
   const auto walkAll = [&](uint64_t recordBytes, const auto& walkOne) {
-    const uint32_t count = in.Read(6) + 1;
+    const uint32_t count = in.Read(kRecordCountBits) + 1;
     held.Add(count * recordBytes);
     for (uint32_t i = 0; i < count; ++i) {
       if (!walkOne()) return false;
