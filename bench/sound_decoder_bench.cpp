@@ -44,11 +44,16 @@ std::optional<formats::PackedSample> DiscsHeaviest() {
 // A second of a crafted stream, in packets that each give a block of silence.
 formats::PackedSample Crafted(const formats::StreamFormat& format, formats::Bytes codecSetup) {
   const uint32_t framesPerPacket = format.shortBlock / 2;
-  return {.rate = format.rate,
-          .channels = format.channels,
-          .frames = format.rate / framesPerPacket * framesPerPacket,
-          .codecSetup = std::move(codecSetup),
-          .packets = std::vector<formats::Bytes>(format.rate / framesPerPacket + 1, {0})};
+  formats::PackedSample sample;
+  sample.rate = format.rate;
+  sample.channels = format.channels;
+  sample.frames = format.rate / framesPerPacket * framesPerPacket;
+  sample.codecSetup = std::move(codecSetup);
+  constexpr uint8_t kSilence[] = {0};
+  for (uint32_t packet = 0; packet <= format.rate / framesPerPacket; ++packet) {
+    sample.packets.Add(kSilence);
+  }
+  return sample;
 }
 
 constexpr formats::StreamFormat kMono = {

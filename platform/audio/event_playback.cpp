@@ -37,13 +37,18 @@ std::optional<uint32_t> EventPlayback::SampleOf(const formats::EventLayer& layer
 }
 
 FMOD_RESULT EventPlayback::start() {
-  // Before the mixer's lock is taken, since the mixer cannot wait for a decoder to open.
+  {
+    const auto lock = LockMixer();
+    stop(true);
+    if (!m_event.system.HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
+  }
+  // Once it has a channel, and without the mixer's lock, since the mixer cannot wait for a decoder
+  // to open.
   for (const formats::EventLayer& layer : m_event.definition.layers) {
     const std::optional<uint32_t> sample = SampleOf(layer);
     if (sample && *sample < m_event.bank.size()) m_event.bank[*sample]->OpenDecoder();
   }
   const auto lock = LockMixer();
-  stop(true);
   if (!m_event.system.HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
 
   for (const formats::EventLayer& layer : m_event.definition.layers) {

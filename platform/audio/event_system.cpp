@@ -49,20 +49,27 @@ class Group final : public FMOD::EventGroup {
   }
 
   FMOD_RESULT loadEventData() override {
-    if (!m_bank.empty()) return FMOD_OK;
+    if (m_loaded) return FMOD_OK;
     formats::Bytes bytes;
     const FMOD_RESULT result = m_system.ReadResident(m_bankPath, bytes);
     if (result != FMOD_OK) return result;
     auto samples = formats::ReadSoundBank(bytes);
-    if (!samples) return ReportDamage(m_bankPath);
-    if (!m_system.HoldDecoded(formats::DecodedBytes(*samples))) {
-      OSReport("The sound file %s is left out: with it, the sound held would decode to too much.\n",
-               m_bankPath.c_str());
+    if (!samples) {
+      m_system.GiveBackResident(bytes);
+      return ReportDamage(m_bankPath);
+    }
+    if (!m_system.HoldSound(formats::HeldBytes(*samples))) {
+      m_system.GiveBackResident(bytes);
+      OSReport(
+          "The sound file %s is left out: with it, the sound held would take more than it may.\n",
+          m_bankPath.c_str());
       return FMOD_ERR_MEMORY;
     }
+    m_bank.reserve(samples->size());
     for (formats::PackedSample& sample : *samples) {
       m_bank.push_back(std::make_shared<formats::Sample>(std::move(sample)));
     }
+    m_loaded = true;
     return FMOD_OK;
   }
 
@@ -91,6 +98,7 @@ class Group final : public FMOD::EventGroup {
   std::string m_bankPath;
   SoundSystem& m_system;
   std::vector<SharedSample> m_bank;
+  bool m_loaded = false;  // A bank may hold no samples.
   std::list<EventEntry> m_events;
 };
 
@@ -125,7 +133,10 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
     const FMOD_RESULT result = m_system.ReadResident(m_folder + name, bytes);
     if (result != FMOD_OK) return result;
     auto project = formats::ReadEventProject(bytes);
-    if (!project) return ReportDamage(m_folder + name);
+    if (!project) {
+      m_system.GiveBackResident(bytes);
+      return ReportDamage(m_folder + name);
+    }
     for (formats::EventGroupDefinition& group : *project) {
       m_groups.emplace_back(std::move(group), m_folder, m_system, m_master);
     }

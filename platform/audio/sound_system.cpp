@@ -32,11 +32,11 @@ bool SetLoopPoints(Loop& loop, const formats::Sample& sample, unsigned first, un
 
 class Stream final : public FMOD::Sound {
  public:
-  // The caller has charged `decodedBytes` to the system, and the stream gives it back when it goes.
-  Stream(SoundSystem& system, formats::PackedSample packed, uint64_t decodedBytes)
+  // The caller has charged `heldBytes` to the system, and the stream gives it back when it goes.
+  Stream(SoundSystem& system, formats::PackedSample packed, uint64_t heldBytes)
       : m_system(system),
         m_sample(std::make_shared<formats::Sample>(std::move(packed))),
-        m_decodedBytes(decodedBytes) {}
+        m_heldBytes(heldBytes) {}
 
   FMOD_RESULT release() override {
     m_system.Release(*this);
@@ -61,12 +61,12 @@ class Stream final : public FMOD::Sound {
   void OpenDecoder() const { m_sample->OpenDecoder(); }
   Voice NewVoice() const { return {m_sample, m_loops ? m_loop : Loop{}}; }
   bool Feeds(const Voice& voice) const { return &voice.GetSample() == m_sample.get(); }
-  uint64_t DecodedBytes() const { return m_decodedBytes; }
+  uint64_t HeldBytes() const { return m_heldBytes; }
 
  private:
   SoundSystem& m_system;
   SharedSample m_sample;
-  uint64_t m_decodedBytes;
+  uint64_t m_heldBytes;
   bool m_loops = false;
   Loop m_loop{.count = FMOD::kLoopForever};
 };
@@ -149,15 +149,20 @@ FMOD_RESULT SoundSystem::createStream(const char* image, FMOD::Mode mode,
   // The stream gets a copy, so that the device's thread never reads a heap that has been popped.
   auto samples = formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(image), info.length});
   if (!samples || samples->empty()) return FMOD_ERR_FORMAT;
-  const uint64_t decoded = formats::DecodedBytes(samples->front());
-  if (!HoldDecoded(decoded)) return FMOD_ERR_MEMORY;
-  *sound = &m_streams.emplace_back(*this, std::move(samples->front()), decoded);
+  const uint64_t held = formats::HeldBytes(samples->front());
+  if (!HoldSound(held)) return FMOD_ERR_MEMORY;
+  *sound = &m_streams.emplace_back(*this, std::move(samples->front()), held);
   return (*sound)->setMode(mode);
 }
 
 FMOD_RESULT SoundSystem::playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) {
   *channel = nullptr;
   if (!sound) return FMOD_ERR_INVALID_PARAM;
+  {
+    const auto lock = LockMixer();
+    if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
+  }
+  // Once it has a channel, and without the mixer's lock, which cannot wait for a decoder to open.
   static_cast<Stream*>(sound)->OpenDecoder();
   const auto lock = LockMixer();
   if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
@@ -180,6 +185,7 @@ FMOD_RESULT SoundSystem::ReadResident(const std::string& name, formats::Bytes& b
     bytes.resize(size);
     unsigned bytesRead = 0;
     result = m_files.read(file, bytes.data(), size, &bytesRead, user);
+    if (result != FMOD_OK) GiveBackResident(bytes);
   } else {
     result = FMOD_ERR_MEMORY;
   }
@@ -187,22 +193,25 @@ FMOD_RESULT SoundSystem::ReadResident(const std::string& name, formats::Bytes& b
   return result;
 }
 
-bool SoundSystem::HoldDecoded(uint64_t bytes) {
-  if (bytes > formats::kMaxHeldDecodedBytes - m_decodedHeld) return false;
-  m_decodedHeld += bytes;
+void SoundSystem::GiveBackResident(formats::Bytes& bytes) {
+  g_poolLeft += bytes.size();
+  formats::Bytes().swap(bytes);
+}
+
+bool SoundSystem::HoldSound(uint64_t bytes) {
+  if (bytes > formats::kMaxHeldSoundBytes - m_soundHeld) return false;
+  m_soundHeld += bytes;
   return true;
 }
 
-void SoundSystem::ReleaseDecoded(uint64_t bytes) {
-  m_decodedHeld -= std::min(bytes, m_decodedHeld);
-}
+void SoundSystem::ReleaseSound(uint64_t bytes) { m_soundHeld -= std::min(bytes, m_soundHeld); }
 
 void SoundSystem::Release(const Stream& stream) {
   const auto lock = LockMixer();
   for (StreamChannel& channel : m_channels) {
     if (channel.Plays(stream)) channel.stop();
   }
-  ReleaseDecoded(stream.DecodedBytes());
+  ReleaseSound(stream.HeldBytes());
   m_streams.remove_if([&](const Stream& other) { return &other == &stream; });
 }
 
@@ -223,7 +232,7 @@ const char* FMOD_ErrorString(FMOD_RESULT result) {
       {FMOD_ERR_FORMAT, "The file is damaged, or not a sound file."},
       {FMOD_ERR_INVALID_HANDLE, "That sound has ended."},
       {FMOD_ERR_INVALID_PARAM, "An argument makes no sense."},
-      {FMOD_ERR_MEMORY, "The sound pool is full, or the sound held would decode to too much."},
+      {FMOD_ERR_MEMORY, "The sound pool is full, or the sound held would take more than it may."},
       {FMOD_ERR_EVENT_NOTFOUND, "The project has no such group, event or parameter."},
   };
   const auto found = std::ranges::find(kTexts, result, [](const auto& text) { return text.first; });

@@ -29,18 +29,21 @@ class SoundSystem final : public FMOD::System {
   void SetChannelCount(int count) { m_channelCount = count; }
   // The caller holds the mixer's lock.
   bool HasFreeChannel() const;
-  // Reads a whole file that is to stay resident, and charges it to the pool.
+  // Reads a whole file that is to stay resident, and charges it to the pool; nothing is charged
+  // when it cannot be read.
   FMOD_RESULT ReadResident(const std::string& name, formats::Bytes& bytes);
-  // Charges a bank's decoded sound to what all the banks held at once may take; false, and nothing
-  // charged, when it would go beyond.
-  bool HoldDecoded(uint64_t bytes);
-  void ReleaseDecoded(uint64_t bytes);
+  // Gives back the pool's share of a resident file that is not kept after all, and lets it go.
+  void GiveBackResident(formats::Bytes& bytes);
+  // Charges what a bank's samples may come to hold (formats::HeldBytes) to what all the banks held
+  // at once may take; false, and nothing charged, when it would go beyond.
+  bool HoldSound(uint64_t bytes);
+  void ReleaseSound(uint64_t bytes);
   void Release(const Stream& stream);
 
  private:
   FMOD::FileSystem m_files{};
   int m_channelCount = 0;
-  uint64_t m_decodedHeld = 0;
+  uint64_t m_soundHeld = 0;
   std::list<Stream> m_streams;
   // Never reused: callers keep a channel past its end, and must not reach another sound by it.
   std::list<StreamChannel> m_channels;

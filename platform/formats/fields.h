@@ -49,9 +49,11 @@ class FieldReader {
   }
   float Float() { return std::bit_cast<float>(Number()); }
   Bytes Block() {
-    const ByteView bytes = Next(Number());
+    const ByteView bytes = View();
     return {bytes.begin(), bytes.end()};
   }
+  // The next block where it stands, uncopied.
+  ByteView View() { return Next(Number()); }
   std::string Text() {
     const Bytes bytes = Block();
     return {bytes.begin(), bytes.end()};

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/formats/ffmpeg.h"
@@ -71,7 +74,9 @@ PackedSample Pack(const Pcm& sound, float quality) {
   const auto encode = [&](const AVFrame* frame) {
     if (avcodec_send_frame(encoder.get(), frame) < 0) throw std::runtime_error("encoding failed");
     while (avcodec_receive_packet(encoder.get(), packet.get()) >= 0) {
-      packed.packets.emplace_back(packet->data, packet->data + packet->size);
+      if (!packed.packets.Add({packet->data, static_cast<size_t>(packet->size)})) {
+        throw std::runtime_error("the sound is too long to pack");
+      }
     }
   };
   for (uint32_t first = 0; first < packed.frames; first += encoder->frame_size) {
@@ -86,7 +91,7 @@ PackedSample Pack(const Pcm& sound, float quality) {
 // gives the frames between their middles.
 uint32_t MaxFramesPerPacket(const StreamFormat& format) { return format.longBlock / 2; }
 
-bool IsAudioPacket(const Bytes& packet) {
+bool IsAudioPacket(ByteView packet) {
   constexpr uint8_t kHeaderBit = 1;
   return !packet.empty() && (packet[0] & kHeaderBit) == 0;
 }
@@ -110,36 +115,88 @@ const char* LengthFault(const PackedSample& sample, const StreamFormat& format) 
   return nullptr;
 }
 
-// Why the decoder of a sample would hold more than it may, or null.
-const char* DecoderFault(const PackedSample& sample) {
-  const std::optional<CodebookTotals> codebooks = WeighCodebooks(sample.codecSetup);
-  if (!codebooks) return "its codec setup cannot be read";
+// What a bank's samples learn of a codec setup that they carry, weighed once for all of them.
+struct SetupVerdict {
+  const char* fault = nullptr;
+  StreamFormat format;
+  DecoderWeight decoder;
+};
+
+SetupVerdict Verdict(const char* fault) { return {.fault = fault, .format = {}, .decoder = {}}; }
+
+SetupVerdict Weigh(ByteView codecSetup) {
+  const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
+  if (!format) return Verdict("its codec setup cannot be read");
+  const std::optional<CodebookTotals> codebooks =
+      WeighCodebooks(codecSetup, {.entries = kMaxCodebookEntries, .values = kMaxCodebookValues});
+  if (!codebooks) return Verdict("its codec setup cannot be read");
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
-    return "its codec setup claims larger codebooks than the decoder may build";
+    return Verdict("its codec setup claims larger codebooks than the decoder may build");
   }
-  const std::optional<DecoderWeight> decoder = WeighDecoder(sample.codecSetup);
-  if (!decoder) return "its codec setup cannot be decoded";
+  const std::optional<DecoderWeight> decoder = WeighDecoder(codecSetup);
+  if (!decoder) return Verdict("its codec setup cannot be decoded");
+  if (decoder->Most() > kMaxDecoderBytes) {
+    return Verdict("its decoder would hold more than a sample may");
+  }
+  return {.fault = nullptr, .format = *format, .decoder = *decoder};
+}
+
+// The codec setups of one bank, each weighed as the first sample that carries it comes.
+class SetupWeigher {
+ public:
+  // Null when the bank would carry more than kMaxBankCodecSetups.
+  const SetupVerdict* Find(ByteView codecSetup) {
+    const std::string_view key(reinterpret_cast<const char*>(codecSetup.data()), codecSetup.size());
+    if (const auto found = m_verdicts.find(key); found != m_verdicts.end()) return &found->second;
+    if (m_verdicts.size() == kMaxBankCodecSetups) return nullptr;
+    return &m_verdicts.emplace(key, Weigh(codecSetup)).first->second;
+  }
+
+ private:
+  // Heterogeneous lookup, so that finding a setup copies nothing.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+  };
+  std::unordered_map<std::string, SetupVerdict, Hash, std::equal_to<>> m_verdicts;
+};
+
+constexpr char kTooManySetups[] = "the bank would carry more codec setups than one may";
+
+// Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
+// sample as damaged, and the writer names the fault rather than write it. Sets what the sample's
+// decoder holds.
+const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
+  if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
+  const SetupVerdict* setup = setups.Find(sample.codecSetup);
+  if (!setup) return kTooManySetups;
+  if (setup->fault) return setup->fault;
+  if (setup->format.rate != sample.rate || setup->format.channels != sample.channels) {
+    return "its codec setup is for another rate or number of channels";
+  }
+  if (const char* fault = LengthFault(sample, setup->format)) return fault;
   // The decoder copies each packet, with some padding, as it takes it.
-  size_t largestPacket = 0;
-  for (const Bytes& packet : sample.packets) largestPacket = std::max(largestPacket, packet.size());
-  const uint64_t copy = largestPacket + AV_INPUT_BUFFER_PADDING_SIZE;
-  if (decoder->Most() > kMaxDecoderBytes || decoder->playing + copy > kMaxDecoderBytes) {
+  const uint64_t copy = sample.packets.Largest() + AV_INPUT_BUFFER_PADDING_SIZE;
+  if (setup->decoder.playing + copy > kMaxDecoderBytes) {
     return "its decoder would hold more than a sample may";
   }
+  // A sample of no frames never opens one.
+  sample.decoderBytes = sample.frames == 0 ? 0 : setup->decoder.playing + HeapBlockBytes(copy);
   return nullptr;
 }
 
-// Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
-// sample as damaged, and the writer names the fault rather than write it.
-const char* FaultOf(const PackedSample& sample) {
-  if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
-  const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
-  if (!format) return "its codec setup cannot be read";
-  if (format->rate != sample.rate || format->channels != sample.channels) {
-    return "its codec setup is for another rate or number of channels";
+// A sample's packets, read into a block of their exact size. False when they are cut short.
+bool ReadPackets(FieldReader& in, Packets& packets) {
+  const uint32_t count = in.Number();
+  FieldReader ahead = in;
+  uint64_t bytes = 0;
+  for (uint32_t packet = 0; packet < count && ahead.Ok(); ++packet) bytes += ahead.View().size();
+  if (!ahead.Ok()) return false;
+  packets.Reserve(count, bytes);
+  for (uint32_t packet = 0; packet < count; ++packet) {
+    if (!packets.Add(in.View())) return false;
   }
-  if (const char* fault = LengthFault(sample, *format)) return fault;
-  return DecoderFault(sample);
+  return in.Ok();
 }
 
 int16_t ToInt16(float value) {
@@ -152,8 +209,10 @@ int16_t ToInt16(float value) {
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
   FieldWriter out;
   out.Text(kSignature);
+  out.Number(sounds.size());
+  SetupWeigher setups;
   int number = 0;
-  out.List(sounds, [&](const Pcm& sound) {
+  for (const Pcm& sound : sounds) {
     ++number;
     const auto refuse = [&](const char* fault) {
       const std::string which = "sound " + std::to_string(number) + " of the bank";
@@ -161,15 +220,39 @@ Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
     };
     // Said before it is encoded, which would take a while; the packed sample has a little more.
     if (sound.samples.size() * sizeof(int16_t) > kMaxSampleDecodedBytes) refuse(kTooLong);
-    const PackedSample sample = Pack(sound, quality);
-    if (const char* fault = FaultOf(sample)) refuse(fault);
+    PackedSample sample = Pack(sound, quality);
+    if (const char* fault = FaultOf(sample, setups)) refuse(fault);
     out.Number(sample.rate);
     out.Number(sample.channels);
     out.Number(sample.frames);
     out.Block(sample.codecSetup);
-    out.List(sample.packets, [&](const Bytes& packet) { out.Block(packet); });
-  });
+    out.Number(sample.packets.size());
+    for (const ByteView packet : sample.packets) out.Block(packet);
+  }
   return out.Take();
+}
+
+void Packets::Reserve(size_t packets, size_t bytes) {
+  m_ends.reserve(m_ends.size() + packets);
+  m_bytes.reserve(m_bytes.size() + bytes);
+}
+
+bool Packets::Add(ByteView packet) {
+  if (packet.size() >= std::numeric_limits<uint32_t>::max() - m_bytes.size()) return false;
+  m_bytes.insert(m_bytes.end(), packet.begin(), packet.end());
+  m_ends.push_back(static_cast<uint32_t>(m_bytes.size()));
+  return true;
+}
+
+size_t Packets::Largest() const {
+  size_t largest = 0;
+  for (const ByteView packet : *this) largest = std::max(largest, packet.size());
+  return largest;
+}
+
+uint64_t Packets::HeldBytes() const {
+  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : HeapBlockBytes(bytes); };
+  return block(m_bytes.capacity()) + block(m_ends.capacity() * sizeof(uint32_t));
 }
 
 uint64_t DecodedBytes(const PackedSample& sample) {
@@ -184,17 +267,35 @@ uint64_t DecodedBytes(std::span<const PackedSample> bank) {
   return bytes;
 }
 
+uint64_t HeldBytes(const PackedSample& sample) {
+  // The record of the sample as the sound layer keeps it, with the block that shares it.
+  constexpr uint64_t kSampleRecordBytes = sizeof(Sample) + 2 * sizeof(void*) + sizeof(long);
+  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : HeapBlockBytes(bytes); };
+  return HeapBlockBytes(kSampleRecordBytes) + block(sample.codecSetup.capacity()) +
+         sample.packets.HeldBytes() + block(DecodedBytes(sample)) + sample.decoderBytes;
+}
+
+uint64_t HeldBytes(std::span<const PackedSample> bank) {
+  uint64_t bytes = 0;
+  for (const PackedSample& sample : bank) bytes += HeldBytes(sample);
+  return bytes;
+}
+
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes) {
   FieldReader in(bytes);
   if (in.Text() != kSignature) return std::nullopt;
-  auto samples = in.List([&] {
-    return PackedSample{.rate = in.Number(),
-                        .channels = in.Number(),
-                        .frames = in.Number(),
-                        .codecSetup = in.Block(),
-                        .packets = in.List([&] { return in.Block(); })};
-  });
-  if (!in.Ok() || std::ranges::any_of(samples, FaultOf)) return std::nullopt;
+  SetupWeigher setups;
+  std::vector<PackedSample> samples;
+  for (uint32_t count = in.Number(); count > 0 && in.Ok(); --count) {
+    PackedSample& sample = samples.emplace_back();
+    sample.rate = in.Number();
+    sample.channels = in.Number();
+    sample.frames = in.Number();
+    const ByteView codecSetup = in.View();
+    sample.codecSetup.assign(codecSetup.begin(), codecSetup.end());
+    if (!ReadPackets(in, sample.packets) || FaultOf(sample, setups)) return std::nullopt;
+  }
+  if (!in.Ok()) return std::nullopt;
   return samples;
 }
 
@@ -224,7 +325,8 @@ Sample::~Sample() = default;
 void Sample::OpenDecoder() {
   {
     const std::lock_guard lock(m_handover);
-    if (m_packed.packets.empty() || std::exchange(m_opened, true)) return;
+    // A sample of no frames is never decoded, so a decoder opened for it would never be let go.
+    if (m_packed.packets.empty() || Frames() == 0 || std::exchange(m_opened, true)) return;
   }
   auto decoder = std::make_unique<Decoder>(m_packed);
   const std::lock_guard lock(m_handover);
@@ -259,8 +361,9 @@ bool Sample::DecodePacket() {
     m_values.reserve(DecodedBytes(m_packed) / sizeof(int16_t));
   }
   auto& [codec, packet, frame, usable] = *m_decoder;
-  Bytes& bytes = m_packed.packets[m_nextPacket++];
-  packet->data = bytes.data();
+  // The decoder only reads the packet, and copies it.
+  const ByteView bytes = m_packed.packets[m_nextPacket++];
+  packet->data = const_cast<uint8_t*>(bytes.data());
   packet->size = static_cast<int>(bytes.size());
   if (!usable || avcodec_send_packet(codec.get(), packet.get()) < 0) return false;
 

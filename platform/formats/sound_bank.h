@@ -21,33 +21,95 @@ struct Pcm {
   std::vector<float> samples;  // Interleaved, from -1 to 1.
 };
 
-// What decoded sound may take, in bytes: one sample (about 11 minutes of 48 kHz stereo), and all
-// the banks that the game holds at once.
+// What one sample may decode to, in bytes: about 11 minutes of 48 kHz stereo.
 inline constexpr uint64_t kMaxSampleDecodedBytes = uint64_t{128} << 20;
-inline constexpr uint64_t kMaxHeldDecodedBytes = uint64_t{256} << 20;
+// What all the banks that the game holds at once may come to hold, in bytes, once each of their
+// samples has started: its packets, its decoder and its decoded values. See HeldBytes.
+inline constexpr uint64_t kMaxHeldSoundBytes = uint64_t{256} << 20;
+// How many different codec setups one bank may carry. Each is weighed once, however many samples
+// share it, and weighing one can take 2 ms; with this a bank is read within some 30 ms at start-up
+// whatever it holds. Every bank that the encoder writes at one rate, one number of channels and one
+// quality carries a single setup.
+inline constexpr size_t kMaxBankCodecSetups = 16;
 
 // `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded,
-// or would make a bank that ReadSoundBank refuses (one longer than kMaxSampleDecodedBytes allows).
+// or would make a bank that ReadSoundBank refuses (one longer than kMaxSampleDecodedBytes allows,
+// or of more codec setups than kMaxBankCodecSetups).
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
+
+// A sample's packets, one after another in a single block, since a packet of silence is a byte or
+// two and a block of its own would cost many times that.
+class Packets {
+ public:
+  size_t size() const { return m_ends.size(); }
+  bool empty() const { return m_ends.empty(); }
+  ByteView operator[](size_t packet) const {
+    const uint32_t begin = packet == 0 ? 0 : m_ends[packet - 1];
+    return ByteView(m_bytes).subspan(begin, m_ends[packet] - begin);
+  }
+
+  class Iterator {
+   public:
+    using value_type = ByteView;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const Packets* packets, size_t packet) : m_packets(packets), m_packet(packet) {}
+    ByteView operator*() const { return (*m_packets)[m_packet]; }
+    Iterator& operator++() {
+      ++m_packet;
+      return *this;
+    }
+    Iterator operator++(int) { return {m_packets, m_packet++}; }
+    bool operator==(const Iterator& other) const { return m_packet == other.m_packet; }
+
+   private:
+    const Packets* m_packets = nullptr;
+    size_t m_packet = 0;
+  };
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+
+  // Makes room for exactly so many more, so that what is held is what was asked for.
+  void Reserve(size_t packets, size_t bytes);
+  // False, and nothing added, when the packets would come to 4 GiB or more.
+  bool Add(ByteView packet);
+
+  size_t Largest() const;
+  // What they take of the host's memory.
+  uint64_t HeldBytes() const;
+
+ private:
+  Bytes m_bytes;
+  std::vector<uint32_t> m_ends;
+};
 
 struct PackedSample {
   uint32_t rate = 0;
   uint32_t channels = 0;
   uint32_t frames = 0;
   Bytes codecSetup;
-  std::vector<Bytes> packets;
+  Packets packets;
+  // What its decoder holds once open, with the copy of the packet that it takes, as the reader
+  // weighs it; 0 for a sample that has not been read.
+  uint64_t decoderBytes = 0;
 };
 
-// Nothing when the bytes are not a whole bank, or a sample claims more frames than its packets can
-// decode to or would decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound,
-// or its codec setup cannot be read, is for another rate or number of channels, or would have the
-// decoder build oversized tables or hold more than kMaxDecoderBytes.
+// Nothing when the bytes are not a whole bank, or the bank carries more than kMaxBankCodecSetups
+// different codec setups, or a sample claims more frames than its packets can decode to or would
+// decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound, or its codec setup
+// cannot be read, is for another rate or number of channels, or would have the decoder build
+// oversized tables or hold more than kMaxDecoderBytes.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // What a sample holds once it has been decoded, or all the samples of a bank: each has room for
 // its frames and for one packet more, since the last packet may go past the end.
 uint64_t DecodedBytes(const PackedSample& sample);
 uint64_t DecodedBytes(std::span<const PackedSample> bank);
+
+// The most that a sample that has been read may come to hold once it has started, or all the
+// samples of a bank: its packets and setup as they are stored, its decoder, and its decoded values.
+uint64_t HeldBytes(const PackedSample& sample);
+uint64_t HeldBytes(std::span<const PackedSample> bank);
 
 // What a sample's decoder may hold as it opens and while it plays, as WeighDecoder counts it. How
 // its tables grow depends on how the code lengths are spread, not only on how many there are: a

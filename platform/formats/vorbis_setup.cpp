@@ -112,14 +112,21 @@ struct Codebook {
   std::vector<uint8_t> lengths;  // Of each entry's code, in bits; 0 for an entry that is not used.
 };
 
+bool IsPast(const CodebookTotals& totals, const CodebookTotals& most) {
+  return totals.entries > most.entries || totals.values > most.values;
+}
+
 // One codebook, from its sync pattern to the end of its lookup table. With `book`, its lengths are
-// kept too, which the decoder takes for no more than kMostDecodedEntries entries.
-bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullptr) {
+// kept too, which the decoder takes for no more than kMostDecodedEntries entries. With `most`, it
+// stops before the lengths of a codebook that takes the totals past it.
+bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullptr,
+                  const CodebookTotals* most = nullptr) {
   if (in.Read(24) != kCodebookSync) return false;
   const uint32_t dimensions = in.Read(16);
   const uint32_t entries = in.Read(24);
   totals.entries += entries;
   totals.values += uint64_t{entries} * dimensions;
+  if (most && IsPast(totals, *most)) return in.Ok();
   if (book) {
     if (entries > kMostDecodedEntries) return false;
     book->dimensions = dimensions;
@@ -226,17 +233,10 @@ uint64_t TableEntries(std::span<Codeword> words, int width) {
   return entries;
 }
 
-// What the decoder keeps in blocks of memory. Each block costs a little more than it asks for, and
-// a large one may be mapped on its own, in whole pages.
+// What the decoder keeps in blocks of memory.
 class Holding {
  public:
-  void Add(uint64_t bytes, uint64_t blocks = 1) {
-    constexpr uint64_t kSlack = 128;  // For the alignment that FFmpeg asks, and the block's header.
-    constexpr uint64_t kSmallestMapped = 128 << 10;
-    constexpr uint64_t kPage = 4096;
-    const uint64_t block = bytes + kSlack;
-    m_bytes += blocks * (bytes < kSmallestMapped ? block : (block + kPage - 1) / kPage * kPage);
-  }
+  void Add(uint64_t bytes, uint64_t blocks = 1) { m_bytes += blocks * HeapBlockBytes(bytes); }
   uint64_t Bytes() const { return m_bytes; }
 
  private:
@@ -396,16 +396,24 @@ void HoldCodebookScratch(Holding& held) {
 
 }  // namespace
 
-std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup) {
+std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup, const CodebookTotals& most) {
   const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);
   if (!setup) return std::nullopt;
   BitReader in(*setup);
   const uint32_t codebooks = in.Read(kCodebookCountBits) + 1;
   CodebookTotals totals;
-  for (uint32_t book = 0; book < codebooks; ++book) {
-    if (!WalkCodebook(in, totals)) return std::nullopt;
+  for (uint32_t book = 0; book < codebooks && !IsPast(totals, most); ++book) {
+    if (!WalkCodebook(in, totals, nullptr, &most)) return std::nullopt;
   }
   return totals;
+}
+
+uint64_t HeapBlockBytes(uint64_t bytes) {
+  constexpr uint64_t kSlack = 128;  // For the alignment that FFmpeg asks, and the block's header.
+  constexpr uint64_t kSmallestMapped = 128 << 10;
+  constexpr uint64_t kPage = 4096;
+  const uint64_t block = bytes + kSlack;
+  return bytes < kSmallestMapped ? block : (block + kPage - 1) / kPage * kPage;
 }
 
 std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {

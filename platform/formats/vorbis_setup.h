@@ -15,8 +15,10 @@ struct CodebookTotals {
 };
 
 // `codecSetup` is the decoder's extradata: the identification, comment and setup headers, laced.
-// Nothing when its codebooks cannot be walked to their end.
-std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup);
+// Nothing when its codebooks cannot be walked to their end. Walking a codebook's lengths takes time
+// for each entry, so the walk stops at the first codebook that takes the totals past `most`, and
+// gives the totals so far.
+std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup, const CodebookTotals& most);
 
 // What FFmpeg's decoder holds for `codecSetup`, in bytes.
 struct DecoderWeight {
@@ -36,6 +38,10 @@ struct DecoderWeight {
 // decoder takes or lengths that make no code.
 // It takes time in proportion to the codebooks' entries, so weigh those first.
 std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup);
+
+// What the host's allocator takes for a block of `bytes`: a little more than was asked for, and a
+// large one in whole pages, since it may be mapped on its own.
+uint64_t HeapBlockBytes(uint64_t bytes);
 
 // What the identification header says of the stream. A packet decodes to at most half a long
 // block, and the first to none.

@@ -25,9 +25,10 @@ TEST_F(SoundBanksTest, EverySoundOfTheGamePlays) {
   }
 }
 
-TEST(DiscSoundBanks, EveryBankIsReadAndAllTogetherDecodeToLessThanTheGameMayHold) {
+TEST(DiscSoundBanks, EveryBankIsReadAndAllTogetherHoldLessThanTheGameMay) {
   int banks = 0;
   uint64_t decoded = 0;
+  uint64_t held = 0;
   for (const char* archive : {"arc1_wii.bin", "arc2_wii.bin"}) {
     for (const auto& [name, bytes] : test::ReadArchive(test::BuiltDisc() / archive)) {
       if (!name.ends_with(".fsb")) continue;
@@ -36,11 +37,13 @@ TEST(DiscSoundBanks, EveryBankIsReadAndAllTogetherDecodeToLessThanTheGameMayHold
           formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
       ASSERT_TRUE(bank) << name;
       decoded += formats::DecodedBytes(*bank);
+      held += formats::HeldBytes(*bank);
     }
   }
   EXPECT_GT(banks, 40);
-  // They come to some 46 MB.
-  EXPECT_LT(decoded, formats::kMaxHeldDecodedBytes / 4);
+  // Some 46 MB of values, with their decoders and packets.
+  EXPECT_LT(decoded, formats::kMaxHeldSoundBytes / 4);
+  EXPECT_LT(held, formats::kMaxHeldSoundBytes / 2);
 }
 
 TEST_F(SoundBanksTest, TheMenuMusicLoopsWithoutASeam) {

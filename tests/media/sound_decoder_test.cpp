@@ -16,7 +16,7 @@ class SoundDecoderTest : public test::ConsoleTest {
 
   static std::string HeavyBank(const formats::Pcm& sound) {
     const test::CraftedSetup heavy = {.codebooks = test::SpreadCodebooks(kCodebooks)};
-    return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
+    return test::RepackedBankFile(sound, [&](test::LooseSample& sample) {
       sample.codecSetup = test::WithSetupHeader(sample.codecSetup, test::SetupHeader(heavy));
     });
   }

@@ -30,7 +30,7 @@ formats::ByteView AsBytes(const std::string& file) {
 // The bank of `sound` with `extraPackets` packets of one byte after its own, and a claim of 8,192
 // frames for each packet.
 std::string BankClaimingMoreThanItHolds(const formats::Pcm& sound, int extraPackets) {
-  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](test::LooseSample& sample) {
     sample.packets.resize(sample.packets.size() + extraPackets, {0});
     sample.frames = sample.packets.size() * 8192;
   });
@@ -42,20 +42,21 @@ formats::Bytes SilentPacket(const formats::Pcm& sound) {
                                std::vector<float>(size_t(sound.rate) * sound.channels)};
   const formats::Bytes bank = formats::WriteSoundBank({&second, 1});
   const formats::PackedSample sample = formats::ReadSoundBank(bank).value().at(0);
-  return sample.packets.at(sample.packets.size() / 2);
+  const formats::ByteView packet = sample.packets[sample.packets.size() / 2];
+  return {packet.begin(), packet.end()};
 }
 
 // The frames that one packet of `sample` can decode to.
-uint64_t HalfLongBlock(const formats::PackedSample& sample) {
+uint64_t HalfLongBlock(const auto& sample) {
   return formats::ReadStreamFormat(sample.codecSetup).value().longBlock / 2;
 }
 
 // The bank of `sound` with `packets` copies of `silence` after its own packets, and a claim of
 // `frames(sample)`.
 std::string WithSilence(const formats::Pcm& sound, size_t packets,
-                        const std::function<uint64_t(const formats::PackedSample&)>& frames,
+                        const std::function<uint64_t(const test::LooseSample&)>& frames,
                         const formats::Bytes& silence) {
-  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](test::LooseSample& sample) {
     sample.packets.resize(sample.packets.size() + packets, silence);
     sample.frames = static_cast<uint32_t>(frames(sample));
   });
@@ -68,7 +69,7 @@ std::string DecodingTo(const formats::Pcm& sound, uint64_t bytes) {
       formats::ReadSoundBank(AsBytes(test::BankFile(sound))).value().at(0);
   const uint64_t frames = bytes / sizeof(int16_t) / sound.channels - HalfLongBlock(packed);
   return WithSilence(
-      sound, frames / HalfLongBlock(packed), [&](const formats::PackedSample&) { return frames; },
+      sound, frames / HalfLongBlock(packed), [&](const test::LooseSample&) { return frames; },
       SilentPacket(sound));
 }
 
@@ -91,7 +92,7 @@ formats::Bytes WithCodebooks(formats::Bytes setup, Codebooks books) {
 }
 
 std::string BankWithCodebooks(const formats::Pcm& sound, Codebooks books) {
-  return test::RepackedBankFile(sound, [&](formats::PackedSample& sample) {
+  return test::RepackedBankFile(sound, [&](test::LooseSample& sample) {
     sample.codecSetup = WithCodebooks(sample.codecSetup, books);
   });
 }
@@ -281,7 +282,7 @@ TEST_F(SoundTest, ABankIsReadOnlyIfItsCodecSetupCanBeWalkedAndIsWithinBounds) {
   const formats::Pcm tone = test::Tone(kSting, 0.3f);
   const auto withSetup = [&](const std::function<void(formats::Bytes&)>& edit) {
     return test::RepackedBankFile(tone,
-                                  [&](formats::PackedSample& sample) { edit(sample.codecSetup); });
+                                  [&](test::LooseSample& sample) { edit(sample.codecSetup); });
   };
   const auto setTo = [](Codebooks books) {
     return [=](formats::Bytes& setup) { setup = WithCodebooks(setup, books); };
@@ -374,7 +375,7 @@ TEST(SoundBankTest, ASampleClaimsNoMoreFramesThanItsPacketsCanDecodeTo) {
     const formats::Pcm tone = test::Tone(kSting, 1, rate);
     for (const int beyond : {0, 1}) {
       SCOPED_TRACE(testing::Message() << rate << " Hz, " << beyond << " frame beyond");
-      const std::string file = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+      const std::string file = test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
         sample.frames = (sample.packets.size() - 1) * HalfLongBlock(sample) + beyond;
       });
       EXPECT_EQ(formats::ReadSoundBank(AsBytes(file)).has_value(), beyond == 0);
@@ -386,9 +387,9 @@ TEST(SoundBankTest, ASampleClaimsNoMoreFramesThanItsPacketsCanDecodeTo) {
 // those that were checked, and a packet of no bytes would end the stream.
 TEST(SoundBankTest, APacketThatIsNotOneOfSoundIsRefused) {
   const formats::Pcm tone = test::Tone(kSting, 1);
-  using Packet = std::function<formats::Bytes(const formats::PackedSample&)>;
+  using Packet = std::function<formats::Bytes(const test::LooseSample&)>;
   const auto withPacket = [&](const Packet& packet) {
-    return test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+    return test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
       sample.packets.insert(sample.packets.begin() + 5, packet(sample));
     });
   };
@@ -398,19 +399,39 @@ TEST(SoundBankTest, APacketThatIsNotOneOfSoundIsRefused) {
     bool read;
   } kPackets[] = {
       {"a copy of a packet of sound",
-       [](const formats::PackedSample& sample) { return sample.packets.at(3); }, true},
+       [](const test::LooseSample& sample) { return sample.packets.at(3); }, true},
       // The first of the three headers, right after their lengths.
       {"the identification header",
-       [](const formats::PackedSample& sample) {
+       [](const test::LooseSample& sample) {
          const formats::Bytes& setup = sample.codecSetup;
          return formats::Bytes(setup.begin() + 3, setup.begin() + 3 + setup.at(1));
        },
        false},
-      {"an empty packet", [](const formats::PackedSample&) { return formats::Bytes{}; }, false},
+      {"an empty packet", [](const test::LooseSample&) { return formats::Bytes{}; }, false},
   };
   for (const auto& [what, packet, read] : kPackets) {
     EXPECT_EQ(formats::ReadSoundBank(AsBytes(withPacket(packet))).has_value(), read) << what;
   }
+}
+
+// Each setup that a bank carries is weighed once, however many samples share it, so the weighing of
+// a whole bank is bounded by how many different ones it may carry.
+TEST(SoundBankTest, ABankCarriesNoMoreDifferentCodecSetupsThanTheBound) {
+  // At each rate the encoder makes a setup of its own.
+  std::vector<formats::Pcm> sounds;
+  std::vector<test::LooseSample> samples;
+  for (size_t rate = 8000; sounds.size() <= formats::kMaxBankCodecSetups; rate += 1000) {
+    sounds.push_back(test::Tone(kSting, 0.1f, static_cast<int>(rate)));
+    samples.push_back(test::LooseSampleOf(sounds.back()));
+  }
+  const std::span<const test::LooseSample> all = samples;
+  EXPECT_TRUE(formats::ReadSoundBank(test::LooseBank(all.first(formats::kMaxBankCodecSetups))));
+  EXPECT_FALSE(formats::ReadSoundBank(test::LooseBank(all)));
+  const std::vector<test::LooseSample> repeated(100, samples.front());
+  EXPECT_TRUE(formats::ReadSoundBank(test::LooseBank(repeated))) << "one setup, many samples";
+
+  EXPECT_NO_THROW(formats::WriteSoundBank(std::span(sounds).first(formats::kMaxBankCodecSetups)));
+  EXPECT_THROW(formats::WriteSoundBank(sounds), std::runtime_error);
 }
 
 // A packet of silence is a byte or two, so a bank's size says little of how long it may be.
@@ -421,34 +442,34 @@ TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
   const auto packetsFilling = [&](const formats::Bytes& packet) {
     return (kSoundPool - test::BankFile(tone).size()) / (sizeof(uint32_t) + packet.size());
   };
-  const auto bytesOf = [](const formats::PackedSample& sample) {
+  const auto bytesOf = [](const test::LooseSample& sample) {
     uint64_t bytes = 0;
     for (const formats::Bytes& packet : sample.packets) bytes += packet.size();
     return bytes;
   };
   const auto framesFilling = [](uint64_t bytes) {
-    return [=](const formats::PackedSample& sample) {
+    return [=](const test::LooseSample& sample) {
       return bytes / sizeof(int16_t) - HalfLongBlock(sample);
     };
   };
-  const auto asManyAsPackets = [](const formats::PackedSample& sample) {
+  const auto asManyAsPackets = [](const test::LooseSample& sample) {
     return sample.packets.size() * HalfLongBlock(sample);
   };
   const formats::Bytes kSilent = SilentPacket(tone);
   const formats::Bytes kEmpty;
   const struct {
     const char* what;
-    std::function<uint64_t(const formats::PackedSample&)> frames;
+    std::function<uint64_t(const test::LooseSample&)> frames;
     bool read;
     const formats::Bytes* packet = nullptr;
   } kClaims[] = {
       {"as many frames as its packets can decode to", asManyAsPackets, false},
       {"as many frames as its empty packets could decode to", asManyAsPackets, false, &kEmpty},
-      {"64 values a byte",
-       [&](const formats::PackedSample& sample) { return 64 * bytesOf(sample); }, false},
+      {"64 values a byte", [&](const test::LooseSample& sample) { return 64 * bytesOf(sample); },
+       false},
       {"all that a sound may take", framesFilling(formats::kMaxSampleDecodedBytes), true},
       {"a frame more",
-       [&](const formats::PackedSample& sample) {
+       [&](const test::LooseSample& sample) {
          return framesFilling(formats::kMaxSampleDecodedBytes)(sample) + 1;
        },
        false},

@@ -57,9 +57,13 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
             formats::ReadSoundBank(formats::WriteSoundBank({&sound, 1}, quality)).value().at(0);
         heaviestEncoded =
             std::max(heaviestEncoded, formats::WeighDecoder(sample.codecSetup).value().Most());
+        std::vector<formats::Bytes> packets;
+        for (const formats::ByteView packet : sample.packets) {
+          packets.emplace_back(packet.begin(), packet.end());
+        }
         setups.push_back({std::to_string(channels) + " channels at " + std::to_string(rate) +
                               " Hz, quality " + std::to_string(quality),
-                          std::move(sample.codecSetup), std::move(sample.packets)});
+                          std::move(sample.codecSetup), std::move(packets)});
       }
     }
   }
@@ -137,7 +141,7 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
   const formats::Pcm tone = test::Tone(440, 0.3f);
   for (const auto& [what, codecSetup, read] : kSetups) {
     // A frame a packet, which any block size allows, so that only the setup can refuse it.
-    const std::string bank = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+    const std::string bank = test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
       sample.codecSetup = codecSetup;
       sample.frames = sample.packets.size() - 1;
     });
@@ -147,7 +151,7 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
 
   // The decoder takes a copy of each packet, which is as much its own as its tables.
   for (const bool over : {false, true}) {
-    const std::string bank = test::RepackedBankFile(tone, [&](formats::PackedSample& sample) {
+    const std::string bank = test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
       const uint64_t playing = formats::WeighDecoder(sample.codecSetup).value().playing;
       const size_t room = formats::kMaxDecoderBytes - playing - AV_INPUT_BUFFER_PADDING_SIZE;
       sample.packets.at(3).resize(room + over);

@@ -118,21 +118,38 @@ std::string BankFile(const formats::Pcm& sound) {
   return AsFile(formats::WriteSoundBank({&sound, 1}));
 }
 
-std::string RepackedBankFile(const formats::Pcm& sound,
-                             const std::function<void(formats::PackedSample&)>& edit) {
-  const formats::Bytes bank = formats::WriteSoundBank({&sound, 1});
-  formats::PackedSample sample = formats::ReadSoundBank(bank).value().at(0);
-  edit(sample);
+LooseSample LooseSampleOf(const formats::Pcm& sound) {
+  const formats::PackedSample read =
+      formats::ReadSoundBank(formats::WriteSoundBank({&sound, 1})).value().at(0);
+  LooseSample sample{.rate = read.rate,
+                     .channels = read.channels,
+                     .frames = read.frames,
+                     .codecSetup = read.codecSetup,
+                     .packets = {}};
+  for (const formats::ByteView packet : read.packets) {
+    sample.packets.emplace_back(packet.begin(), packet.end());
+  }
+  return sample;
+}
 
+std::string RepackedBankFile(const formats::Pcm& sound,
+                             const std::function<void(LooseSample&)>& edit) {
+  LooseSample sample = LooseSampleOf(sound);
+  edit(sample);
+  return AsFile(LooseBank({&sample, 1}));
+}
+
+formats::Bytes LooseBank(std::span<const LooseSample> samples) {
   formats::FieldWriter out;
-  out.Text(formats::FieldReader(bank).Text());
-  out.Number(1);
-  out.Number(sample.rate);
-  out.Number(sample.channels);
-  out.Number(sample.frames);
-  out.Block(sample.codecSetup);
-  out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
-  return AsFile(out.Take());
+  out.Text(formats::FieldReader(formats::WriteSoundBank({})).Text());
+  out.List(samples, [&](const LooseSample& sample) {
+    out.Number(sample.rate);
+    out.Number(sample.channels);
+    out.Number(sample.frames);
+    out.Block(sample.codecSetup);
+    out.List(sample.packets, [&](const formats::Bytes& packet) { out.Block(packet); });
+  });
+  return out.Take();
 }
 
 Files SoundFiles(const Files& replacements) {

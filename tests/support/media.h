@@ -40,9 +40,22 @@ class Recording {
 
 formats::Pcm Tone(float hertz, float seconds, int rate = 48000);
 std::string BankFile(const formats::Pcm& sound);
+// A sample of a bank as it is written, each packet in a block of its own, so that a test may change
+// anything in it.
+struct LooseSample {
+  uint32_t rate = 0;
+  uint32_t channels = 0;
+  uint32_t frames = 0;
+  formats::Bytes codecSetup;
+  std::vector<formats::Bytes> packets;
+};
+// `sound` as the encoder packs it.
+LooseSample LooseSampleOf(const formats::Pcm& sound);
 // The bank of `sound`, with its sample changed by `edit` and written back unchecked.
 std::string RepackedBankFile(const formats::Pcm& sound,
-                             const std::function<void(formats::PackedSample&)>& edit);
+                             const std::function<void(LooseSample&)>& edit);
+// A bank of `samples` as they stand, unchecked.
+formats::Bytes LooseBank(std::span<const LooseSample> samples);
 
 // Each event and bank of SoundFiles is a tone of its own.
 namespace hertz {

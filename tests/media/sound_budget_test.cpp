@@ -1,0 +1,192 @@
+// What a bank is charged as it loads: all that its samples may come to hold once they have started,
+// and nothing more is held than that.
+
+#include <map>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/formats/event_project.h"
+#include "platform/formats/sound_bank.h"
+#include "tests/support/console_test.h"
+#include "tests/support/media.h"
+#include "tests/support/vorbis_setups.h"
+
+namespace {
+
+// The sound layer's files, by the names that it asks for.
+std::map<std::string, formats::Bytes> g_files;
+
+FMOD_RESULT Open(const char* name, int /*unicode*/, unsigned* size, void** handle,
+                 void** /*user*/) {
+  const auto found = g_files.find(name);
+  if (found == g_files.end()) return FMOD_ERR_FILE_NOTFOUND;
+  *size = static_cast<unsigned>(found->second.size());
+  *handle = &found->second;
+  return FMOD_OK;
+}
+
+FMOD_RESULT Close(void* /*handle*/, void* /*user*/) { return FMOD_OK; }
+
+FMOD_RESULT Read(void* handle, void* buffer, unsigned size, unsigned* bytesRead, void* /*user*/) {
+  const auto& bytes = *static_cast<const formats::Bytes*>(handle);
+  *bytesRead = std::min<unsigned>(size, bytes.size());
+  std::copy_n(bytes.begin(), *bytesRead, static_cast<uint8_t*>(buffer));
+  return FMOD_OK;
+}
+
+FMOD_RESULT Seek(void* /*handle*/, unsigned /*position*/, void* /*user*/) { return FMOD_OK; }
+
+constexpr char kFolder[] = "sound";
+constexpr int kPool = 9'728'000;  // The game's.
+
+class SoundBudgetTest : public test::ConsoleTest {
+ protected:
+  static constexpr size_t kDecoderHolds = 1 << 20;  // Less than a heavy sample's decoder holds.
+
+  // A second of tone, at a rate that makes its packets few; heavy once it starts, unless light.
+  static test::LooseSample Tone(bool heavy = true) {
+    test::LooseSample sample = test::LooseSampleOf(test::Tone(test::hertz::kSting, 1, 16000));
+    if (heavy) {
+      const test::CraftedSetup setup = {.codebooks = test::SpreadCodebooks(10)};
+      sample.codecSetup = test::WithSetupHeader(sample.codecSetup, test::SetupHeader(setup));
+    }
+    return sample;
+  }
+
+  static std::vector<test::LooseSample> Copies(const test::LooseSample& sample, size_t count) {
+    return std::vector<test::LooseSample>(count, sample);
+  }
+
+  // Starts the sound layer with the groups "A", "B" and "C", each of one event of its name that
+  // takes the next of its bank's samples at each start.
+  FMOD::EventSystem* Start(const std::map<std::string, std::vector<test::LooseSample>>& banks,
+                           int channels = 40) {
+    formats::EventProject project;
+    for (const auto& [name, samples] : banks) {
+      formats::EventLayer layer{.samples = {}, .loops = true};
+      for (uint32_t sample = 0; sample < samples.size(); ++sample) layer.samples.push_back(sample);
+      project.push_back({.path = name, .bank = name + ".fsb", .events = {{.name = name}}});
+      project.back().events.back().layers.push_back(layer);
+      g_files[std::string(kFolder) + "/" + name + ".fsb"] = test::LooseBank(samples);
+    }
+    g_files[std::string(kFolder) + "/project"] = formats::WriteEventProject(project);
+
+    static uint8_t pool[kPool];
+    EXPECT_EQ(FMOD_Memory_Initialize(pool, kPool), FMOD_OK);
+    FMOD::EventSystem* system = nullptr;
+    FMOD::EventSystem_Create(&system);
+    system->init(channels);
+    FMOD::System* sounds = nullptr;
+    system->getSystemObject(&sounds);
+    sounds->setFileSystem({.open = Open, .close = Close, .read = Read, .seek = Seek}, 0);
+    system->setMediaPath(kFolder);
+    EXPECT_EQ(system->load("project"), FMOD_OK);
+    return system;
+  }
+
+  static FMOD::EventGroup* Group(FMOD::EventSystem* system, const char* name) {
+    FMOD::EventGroup* group = nullptr;
+    system->getGroup(name, false, &group);
+    return group;
+  }
+
+  static FMOD_RESULT StartEvent(FMOD::EventSystem* system, const char* name,
+                                FMOD::Event** started = nullptr) {
+    FMOD::Event* event = nullptr;
+    if (const FMOD_RESULT result = Group(system, name)->getEvent(name, &event)) return result;
+    if (started) *started = event;
+    return event->start();
+  }
+
+  static uint64_t ChargeOf(const std::vector<test::LooseSample>& samples) {
+    return formats::HeldBytes(formats::ReadSoundBank(test::LooseBank(samples)).value());
+  }
+};
+
+TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasCharged) {
+  constexpr size_t kHeavy = 40;
+  test::LooseSample manyPackets = Tone(false);
+  manyPackets.packets.resize(kPool / 2 / 5, {0});  // Each is a byte, behind its length.
+  const std::map<std::string, std::vector<test::LooseSample>> kBanks = {
+      {"A", Copies(Tone(), kHeavy)}, {"B", {manyPackets}}};
+  FMOD::EventSystem* system = Start(kBanks);
+
+  for (const auto& [name, bank] : kBanks) {
+    const size_t before = test::HostBytesInUse();
+    ASSERT_EQ(Group(system, name.c_str())->loadEventData(), FMOD_OK) << name;
+    for (size_t start = 0; start < bank.size(); ++start) {
+      ASSERT_EQ(StartEvent(system, name.c_str()), FMOD_OK) << name;
+    }
+    const size_t held = test::HostBytesInUse() - before;
+    EXPECT_LE(held, ChargeOf(bank)) << name;
+    if (name == "A") {
+      EXPECT_GT(held, kHeavy * kDecoderHolds) << "each has opened its decoder";
+    }
+  }
+}
+
+TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {
+  // Only the decoders take it beyond: the values are some 8 MB.
+  const size_t samples = formats::kMaxHeldSoundBytes / kDecoderHolds;
+  const std::vector<test::LooseSample> heavy = Copies(Tone(), samples);
+  ASSERT_LT(test::LooseBank(heavy).size(), size_t{kPool});
+  ASSERT_GT(ChargeOf(heavy), formats::kMaxHeldSoundBytes);
+  FMOD::EventSystem* system = Start({{"A", heavy}, {"B", Copies(Tone(false), samples)}});
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_ERR_MEMORY);
+  EXPECT_EQ(Group(system, "B")->loadEventData(), FMOD_OK) << "light, its samples load";
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(errors.find("A.fsb"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("B.fsb"), std::string::npos) << errors;
+}
+
+// A bank is charged to the pool before it is read; once refused, it is charged no more.
+TEST_F(SoundBudgetTest, ARefusedBankGivesBackItsShareOfThePool) {
+  // Each of the three fits the pool, but no two of them.
+  constexpr size_t kPacketsEach = kPool / 2 / 5;
+  const auto filling = [&](test::LooseSample sample) {
+    sample.packets.resize(kPacketsEach, {0});
+    return sample;
+  };
+  test::LooseSample damaged = filling(Tone(false));
+  damaged.packets.back().clear();
+  const size_t heavyCount = formats::kMaxHeldSoundBytes / kDecoderHolds;
+  std::vector<test::LooseSample> tooHeavy = Copies(Tone(), heavyCount);
+  tooHeavy.push_back(filling(Tone(false)));
+  FMOD::EventSystem* system =
+      Start({{"A", {damaged}}, {"B", tooHeavy}, {"C", {filling(Tone(false))}}});
+  for (const auto& [name, file] : g_files) ASSERT_LT(file.size(), size_t{kPool}) << name;
+  ASSERT_GT(g_files.at("sound/A.fsb").size() + g_files.at("sound/C.fsb").size(), size_t{kPool});
+  ASSERT_GT(g_files.at("sound/B.fsb").size() + g_files.at("sound/C.fsb").size(), size_t{kPool});
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_ERR_FORMAT);
+  EXPECT_EQ(Group(system, "B")->loadEventData(), FMOD_ERR_MEMORY);
+  EXPECT_EQ(Group(system, "C")->loadEventData(), FMOD_OK);
+  ::testing::internal::GetCapturedStderr();
+}
+
+// Neither opens a decoder that would never be taken.
+TEST_F(SoundBudgetTest, NoDecoderOpensForASampleOfNoFramesNorForAStartRefusedAChannel) {
+  test::LooseSample empty = Tone();
+  empty.frames = 0;
+  FMOD::EventSystem* system =
+      Start({{"A", {Tone(false)}}, {"B", {empty}}, {"C", {Tone()}}}, /*channels=*/1);
+  for (const char* group : {"A", "B", "C"}) {
+    ASSERT_EQ(Group(system, group)->loadEventData(), FMOD_OK);
+  }
+
+  size_t before = test::HostBytesInUse();
+  FMOD::Event* started = nullptr;
+  EXPECT_EQ(StartEvent(system, "B", &started), FMOD_OK);
+  EXPECT_LT(test::HostBytesInUse(), before + kDecoderHolds) << "of no frames";
+  started->stop(true);
+
+  EXPECT_EQ(StartEvent(system, "A"), FMOD_OK);
+  before = test::HostBytesInUse();
+  EXPECT_EQ(StartEvent(system, "C"), FMOD_ERR_CHANNEL_ALLOC);
+  EXPECT_LT(test::HostBytesInUse(), before + kDecoderHolds) << "refused a channel";
+}
+
+}  // namespace
