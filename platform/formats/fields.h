@@ -65,6 +65,9 @@ class FieldReader {
   }
 
   bool Ok() const { return m_ok; }
+  // What is left to read, for a caller that reads many fields at once; Skip goes past them.
+  ByteView Rest() const { return m_rest; }
+  void Skip(size_t size) { Next(size); }
 
  private:
   ByteView Next(size_t size) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -141,6 +143,43 @@ SetupVerdict Weigh(ByteView codecSetup) {
   return {.fault = nullptr, .format = *format, .decoder = *decoder};
 }
 
+// The verdicts on the setups weighed lately, for the banks read after them. The disc's banks carry
+// a few setups between them, and weighing one takes longer than reading a small bank. Only small
+// setups are kept, so that what this holds stays small whatever the banks carry: twice the largest
+// that the encoder makes, 4,326 bytes at any rate and quality.
+class RecentSetups {
+ public:
+  static constexpr size_t kKept = kMaxBankCodecSetups;
+  static constexpr size_t kMaxBytes = 8 << 10;
+
+  std::optional<SetupVerdict> Find(ByteView codecSetup) {
+    const std::lock_guard lock(m_mutex);
+    for (const auto& [setup, verdict] : m_setups) {
+      if (std::ranges::equal(setup, codecSetup)) return verdict;
+    }
+    return std::nullopt;
+  }
+
+  void Keep(ByteView codecSetup, const SetupVerdict& verdict) {
+    if (codecSetup.size() > kMaxBytes) return;
+    const std::lock_guard lock(m_mutex);
+    if (m_setups.size() == kKept) m_setups.pop_front();
+    m_setups.emplace_back(Bytes(codecSetup.begin(), codecSetup.end()), verdict);
+  }
+
+ private:
+  std::mutex m_mutex;  // Banks may be read on more than one thread.
+  std::deque<std::pair<Bytes, SetupVerdict>> m_setups;  // The newest last.
+};
+
+SetupVerdict WeighOrRecall(ByteView codecSetup) {
+  static RecentSetups recent;
+  if (std::optional<SetupVerdict> verdict = recent.Find(codecSetup)) return *verdict;
+  const SetupVerdict verdict = Weigh(codecSetup);
+  recent.Keep(codecSetup, verdict);
+  return verdict;
+}
+
 // The codec setups of one bank, each weighed as the first sample that carries it comes.
 class SetupWeigher {
  public:
@@ -149,7 +188,7 @@ class SetupWeigher {
     const std::string_view key(reinterpret_cast<const char*>(codecSetup.data()), codecSetup.size());
     if (const auto found = m_verdicts.find(key); found != m_verdicts.end()) return &found->second;
     if (m_verdicts.size() == kMaxBankCodecSetups) return nullptr;
-    return &m_verdicts.emplace(key, Weigh(codecSetup)).first->second;
+    return &m_verdicts.emplace(key, WeighOrRecall(codecSetup)).first->second;
   }
 
  private:
@@ -185,17 +224,36 @@ const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
   return nullptr;
 }
 
-// A sample's packets, read into a block of their exact size. False when they are cut short.
+// A sample's packets, read into a block of their exact size. False when they are cut short. A bank
+// may hold millions of packets of a byte, so their lengths are found first, straight from the
+// bytes, and then the packets are copied.
 bool ReadPackets(FieldReader& in, Packets& packets) {
   const uint32_t count = in.Number();
-  FieldReader ahead = in;
+  const ByteView rest = in.Rest();
+  const auto lengthAt = [&](size_t at) {
+    uint32_t length = 0;
+    for (size_t byte = 0; byte < sizeof length; ++byte)
+      length |= uint32_t{rest[at + byte]} << 8 * byte;
+    return length;
+  };
+  size_t at = 0;
   uint64_t bytes = 0;
-  for (uint32_t packet = 0; packet < count && ahead.Ok(); ++packet) bytes += ahead.View().size();
-  if (!ahead.Ok()) return false;
-  packets.Reserve(count, bytes);
   for (uint32_t packet = 0; packet < count; ++packet) {
-    if (!packets.Add(in.View())) return false;
+    if (rest.size() - at < sizeof(uint32_t)) return false;
+    const uint32_t length = lengthAt(at);
+    at += sizeof(uint32_t);
+    if (length > rest.size() - at) return false;
+    at += length;
+    bytes += length;
   }
+  packets.Reserve(count, bytes);
+  for (size_t from = 0; from < at;) {
+    const uint32_t length = lengthAt(from);
+    from += sizeof(uint32_t);
+    if (!packets.Add(rest.subspan(from, length))) return false;
+    from += length;
+  }
+  in.Skip(at);
   return in.Ok();
 }
 
@@ -286,7 +344,11 @@ std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes) {
   if (in.Text() != kSignature) return std::nullopt;
   SetupWeigher setups;
   std::vector<PackedSample> samples;
-  for (uint32_t count = in.Number(); count > 0 && in.Ok(); --count) {
+  // No sample takes fewer bytes than its four numbers and the length of its setup.
+  constexpr size_t kSmallestSample = 5 * sizeof(uint32_t);
+  const uint32_t claimed = in.Number();
+  samples.reserve(std::min<size_t>(claimed, in.Rest().size() / kSmallestSample));
+  for (uint32_t count = claimed; count > 0 && in.Ok(); --count) {
     PackedSample& sample = samples.emplace_back();
     sample.rate = in.Number();
     sample.channels = in.Number();

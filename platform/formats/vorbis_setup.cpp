@@ -29,14 +29,17 @@ class BitReader {
  public:
   explicit BitReader(ByteView bytes) : m_bytes(bytes) {}
 
+  // At most 32 bits, which span at most five bytes.
   uint32_t Read(int count) {
-    if (!Skip(count)) return 0;
-    uint32_t value = 0;
-    for (int bit = 0; bit < count; ++bit) {
-      const uint64_t at = m_position - count + bit;
-      value |= uint32_t{(m_bytes[at / 8] >> (at % 8)) & 1u} << bit;
+    if (count == 0 || !Skip(count)) return 0;
+    const uint64_t at = m_position - count;
+    const size_t first = at / 8;
+    const size_t last = (m_position - 1) / 8;
+    uint64_t bits = 0;
+    for (size_t byte = first; byte <= last; ++byte) {
+      bits |= uint64_t{m_bytes[byte]} << (8 * (byte - first));
     }
-    return value;
+    return static_cast<uint32_t>(bits >> (at % 8) & ((uint64_t{1} << count) - 1));
   }
   bool Flag() { return Read(1) != 0; }
 
@@ -131,9 +134,15 @@ bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullpt
     if (entries > kMostDecodedEntries) return false;
     book->dimensions = dimensions;
     book->lengths.clear();
+    book->lengths.reserve(entries);
   }
   const auto keep = [&](uint32_t length, uint32_t count) {
-    if (book) book->lengths.insert(book->lengths.end(), count, static_cast<uint8_t>(length));
+    if (!book) return;
+    if (count == 1) {
+      book->lengths.push_back(static_cast<uint8_t>(length));
+    } else {
+      book->lengths.insert(book->lengths.end(), count, static_cast<uint8_t>(length));
+    }
   };
 
   constexpr int kLengthBits = 5;
@@ -188,6 +197,7 @@ std::optional<std::vector<Codeword>> Codewords(std::span<const uint8_t> lengths)
   std::array<std::optional<uint32_t>, kLongestCode + 1> freeBranch{};
   freeBranch[0] = 0;
   std::vector<Codeword> words;
+  words.reserve(lengths.size());
   for (const int length : lengths) {
     if (length == 0) continue;
     int depth = length;

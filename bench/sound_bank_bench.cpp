@@ -1,0 +1,222 @@
+// How long a sound bank takes to read, on the game's thread as its event group loads: the disc's
+// banks, and the slowest banks that can be crafted to fill the sound pool, each against what the
+// disc's music bank takes for as many bytes.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+
+#include "platform/formats/fields.h"
+#include "platform/formats/sound_bank.h"
+#include "tests/support/console_test.h"
+#include "tests/support/media.h"
+#include "tests/support/vorbis_setups.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kPool = 9'728'000;  // The game's sound pool: no bank is larger.
+constexpr int kIterations = 10;
+
+// The disc's banks by name; empty when the disc has not been built.
+const std::map<std::string, formats::Bytes>& DiscBanks() {
+  static const std::map<std::string, formats::Bytes> banks = [] {
+    std::map<std::string, formats::Bytes> read;
+    for (const char* archive : {"arc1_wii.bin", "arc2_wii.bin"}) {
+      const std::filesystem::path path = test::BuiltDisc() / archive;
+      if (!std::filesystem::is_regular_file(path)) return std::map<std::string, formats::Bytes>();
+      for (const auto& [name, file] : test::ReadArchive(path)) {
+        if (name.ends_with(".fsb")) read[name] = formats::Bytes(file.begin(), file.end());
+      }
+    }
+    return read;
+  }();
+  return banks;
+}
+
+double SecondsToRead(const formats::Bytes& bank, bool* read = nullptr) {
+  const Clock::time_point start = Clock::now();
+  const bool wasRead = formats::ReadSoundBank(bank).has_value();
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (read) *read = wasRead;
+  return seconds;
+}
+
+// The disc's music bank, read in seconds per byte once its setup has been weighed: the median of
+// many reads.
+double MusicSecondsPerByte() {
+  const formats::Bytes& music = DiscBanks().at("Sound/Wii/Music.fsb");
+  std::vector<double> seconds(31);
+  for (double& read : seconds) read = SecondsToRead(music);
+  std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
+  return seconds[seconds.size() / 2] / static_cast<double>(music.size());
+}
+
+// Reads the banks that `make(iteration)` gives, in turn, as one iteration, and says how long the
+// slowest iteration took against the music bank for as many bytes, and whether they were read.
+void Read(benchmark::State& state,
+          const std::function<std::vector<formats::Bytes>(int iteration)>& make) {
+  if (DiscBanks().empty()) return state.SkipWithError("the disc has not been built");
+  int iteration = 0;
+  size_t bytes = 0;
+  bool read = true;
+  double first = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::vector<formats::Bytes> banks = make(iteration);
+    state.ResumeTiming();
+    double seconds = 0;
+    bytes = 0;
+    for (const formats::Bytes& bank : banks) {
+      bool wasRead = false;
+      seconds += SecondsToRead(bank, &wasRead);
+      read = read && wasRead;
+      bytes += bank.size();
+    }
+    state.SetIterationTime(seconds);
+    if (iteration++ == 0) first = seconds;
+    slowest = std::max(slowest, seconds);
+  }
+  const double music = MusicSecondsPerByte() * static_cast<double>(bytes);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.counters["read"] = read;
+  state.counters["first_ms"] = first * 1e3;
+  state.counters["slowest_vs_music"] = slowest / music;
+}
+
+// The same banks at each iteration: the first finds their setups unweighed.
+void DiscBank(benchmark::State& state, const char* name) {
+  const auto found = DiscBanks().find(name);
+  if (found == DiscBanks().end()) return state.SkipWithError("the disc has not been built");
+  Read(state, [&](int) { return std::vector<formats::Bytes>{found->second}; });
+}
+
+void WholeDisc(benchmark::State& state) {
+  std::vector<formats::Bytes> banks;
+  for (const auto& [name, bank] : DiscBanks()) banks.push_back(bank);
+  Read(state, [&](int) { return banks; });
+}
+
+// Samples of frame-less packets of a byte, as many as fill the pool, each with the next of `setups`
+// round and round.
+formats::Bytes Filling(const std::vector<formats::Bytes>& setups, uint32_t packets = 1) {
+  formats::FieldWriter out;
+  out.Text(formats::FieldReader(formats::WriteSoundBank({})).Text());
+  out.Number(0);
+  formats::Bytes bank = out.Take();
+  const size_t countAt = bank.size() - sizeof(uint32_t);
+  std::vector<formats::Bytes> samples;
+  for (const formats::Bytes& setup : setups) {
+    const formats::StreamFormat format = formats::ReadStreamFormat(setup).value();
+    formats::FieldWriter sample;
+    sample.Number(format.rate);
+    sample.Number(format.channels);
+    sample.Number(0);
+    sample.Block(setup);
+    sample.Number(packets);
+    constexpr uint8_t kSilence[] = {0};
+    for (uint32_t packet = 0; packet < packets; ++packet) sample.Block(kSilence);
+    samples.push_back(sample.Take());
+  }
+  uint32_t count = 0;
+  for (;; ++count) {
+    const formats::Bytes& sample = samples[count % samples.size()];
+    if (bank.size() + sample.size() > kPool) break;
+    bank.insert(bank.end(), sample.begin(), sample.end());
+  }
+  for (size_t byte = 0; byte < sizeof count; ++byte)
+    bank[countAt + byte] = count >> 8 * byte & 0xFF;
+  return bank;
+}
+
+// A setup of one codebook, mono at one of 17 rates. `variant` goes in the bit rate that the
+// identification header gives, which is only a hint, so that each makes a setup of its own that no
+// bank read before has carried.
+formats::Bytes OneCodebook(const test::CraftedCodebook& book, size_t rate, uint32_t variant) {
+  const formats::StreamFormat format = {.channels = 1,
+                                        .rate = static_cast<uint32_t>(8000 + rate % 17 * 2000),
+                                        .shortBlock = 256,
+                                        .longBlock = 2048};
+  formats::Bytes setup = test::CodecSetup(format, test::SetupHeader({.codebooks = {book}}));
+  constexpr size_t kHighestBitRate = 3 + 16;  // After the lengths, the type, the name and more.
+  for (size_t byte = 0; byte < sizeof variant; ++byte) {
+    setup[kHighestBitRate + byte] = variant >> 8 * byte & 0xFF;
+  }
+  return setup;
+}
+
+// The most entries that a sample may have, in lengths written as a single run: a few bytes.
+const test::CraftedCodebook kHeavy = {.lengths = std::vector<uint8_t>(65536, 16)};
+// As many entries, all but two of them unused, so that their lengths are a flag each.
+const test::CraftedCodebook kSparse = [] {
+  test::CraftedCodebook book = {.lengths = std::vector<uint8_t>(65536, 0)};
+  book.lengths.front() = book.lengths.back() = 1;
+  return book;
+}();
+const test::CraftedCodebook kSmallest = {.lengths = {1, 1}};
+
+// The crafted banks are made afresh for each iteration, of setups that no bank before has carried.
+void Crafted(benchmark::State& state, formats::Bytes (*make)(uint32_t variant)) {
+  Read(state, [&](int iteration) { return std::vector<formats::Bytes>{make(iteration + 1)}; });
+}
+
+// `count` setups of `book`, each at a rate of its own but for the 17th, whose bit rate differs.
+std::vector<formats::Bytes> Setups(const test::CraftedCodebook& book, size_t count,
+                                   uint32_t variant) {
+  std::vector<formats::Bytes> setups;
+  for (size_t setup = 0; setup < count; ++setup) {
+    setups.push_back(OneCodebook(book, setup, variant + static_cast<uint32_t>(setup / 17)));
+  }
+  return setups;
+}
+
+formats::Bytes IdenticalHeavySetups(uint32_t variant) {
+  return Filling(Setups(kHeavy, 1, variant));
+}
+// The most different ones that a bank may carry, and each sample after them with one of those.
+formats::Bytes DistinctHeavySetups(uint32_t variant) {
+  return Filling(Setups(kHeavy, formats::kMaxBankCodecSetups, variant));
+}
+// One more than a bank may carry: it is refused as the first sample of that one comes.
+formats::Bytes TooManyHeavySetups(uint32_t variant) {
+  return Filling(Setups(kHeavy, formats::kMaxBankCodecSetups + 1, variant));
+}
+formats::Bytes DistinctSparseSetups(uint32_t variant) {
+  return Filling(Setups(kSparse, formats::kMaxBankCodecSetups, variant));
+}
+formats::Bytes ManySmallSamples(uint32_t variant) { return Filling(Setups(kSmallest, 1, variant)); }
+// Packets of a byte, as many as fill the pool, in a single sample. Each takes five bytes: its
+// length, then its byte.
+formats::Bytes OneBytePackets(uint32_t variant) {
+  constexpr uint32_t kPackets = (kPool - 200) / 5;
+  return Filling(Setups(kSmallest, 1, variant), kPackets);
+}
+
+#define BANK_BENCHMARK(name, ...) \
+  BENCHMARK_CAPTURE(__VA_ARGS__)  \
+      ->Name("SoundBank/" name)   \
+      ->UseManualTime()           \
+      ->Iterations(kIterations)   \
+      ->Unit(benchmark::kMillisecond)
+
+BANK_BENCHMARK("DiscMusic", DiscBank, Music, "Sound/Wii/Music.fsb");
+BANK_BENCHMARK("DiscCrowds", DiscBank, Crowds, "Sound/Wii/Crowds.fsb");
+BANK_BENCHMARK("DiscFE", DiscBank, FE, "Sound/Wii/FE.fsb");
+BENCHMARK(WholeDisc)
+    ->Name("SoundBank/DiscAll")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+BANK_BENCHMARK("IdenticalHeavySetups", Crafted, IdenticalHeavySetups, IdenticalHeavySetups);
+BANK_BENCHMARK("DistinctHeavySetups", Crafted, DistinctHeavySetups, DistinctHeavySetups);
+BANK_BENCHMARK("TooManyHeavySetups", Crafted, TooManyHeavySetups, TooManyHeavySetups);
+BANK_BENCHMARK("DistinctSparseSetups", Crafted, DistinctSparseSetups, DistinctSparseSetups);
+BANK_BENCHMARK("ManySmallSamples", Crafted, ManySmallSamples, ManySmallSamples);
+BANK_BENCHMARK("OneBytePackets", Crafted, OneBytePackets, OneBytePackets);
+
+}  // namespace
