@@ -1,10 +1,12 @@
 // What FFmpeg's decoder takes from the host while it opens a codec setup, against what the setup is
-// weighed at.
+// weighed at, and what a sample does with a frame of other channels than its own.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,56 @@ TEST(VorbisDecoder, WhileItOpensItHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
     ASSERT_TRUE(weight && held) << what;
     EXPECT_GE(weight->opening, *held) << what;
     EXPECT_LE(weight->opening, *held + *held / 4 + kSlack) << what;
+  }
+}
+
+// The identification, comment and setup headers of a codec setup, each behind its length in laced
+// form but the last.
+std::array<formats::Bytes, 3> Headers(const formats::Bytes& codecSetup) {
+  size_t at = 1;
+  size_t lengths[2] = {};
+  for (size_t& length : lengths) {
+    while (codecSetup.at(at) == 255) length += codecSetup.at(at++);
+    length += codecSetup.at(at++);
+  }
+  const auto first = codecSetup.begin() + static_cast<ptrdiff_t>(at);
+  const auto second = first + static_cast<ptrdiff_t>(lengths[0]);
+  const auto third = second + static_cast<ptrdiff_t>(lengths[1]);
+  return {formats::Bytes(first, second), formats::Bytes(second, third),
+          formats::Bytes(third, codecSetup.end())};
+}
+
+// The sample's next packet.
+void AddPacket(formats::PackedSample& sample, formats::ByteView packet) {
+  ASSERT_TRUE(sample.packets.Add(packet));
+}
+
+// The reader lets no header through among a sample's packets, but were one to come, the decoder
+// would take on its channels. A frame of other channels than the sample's, whether fewer, which
+// would have it read a channel that is not there, or more, is damage: what follows is silence.
+TEST(VorbisDecoder, AFrameOfOtherChannelsThanTheSamplesIsNotMixedIn) {
+  for (const uint32_t channels : {1u, 2u}) {
+    const uint32_t other = 3 - channels;
+    SCOPED_TRACE(testing::Message()
+                 << "a sample of " << channels << " channels, frames of " << other);
+    const formats::PackedSample own = Encoded(48000, static_cast<int>(channels), 1);
+    const formats::PackedSample foreign = Encoded(48000, static_cast<int>(other), 1);
+    const size_t kept = own.packets.size() / 2;
+    // The first half of the sample alone, and the same followed by a stream of other channels.
+    formats::PackedSample half = own;
+    half.packets = {};
+    for (size_t i = 0; i < kept; ++i) AddPacket(half, own.packets[i]);
+    formats::PackedSample switched = half;
+    const std::array<formats::Bytes, 3> headers = Headers(foreign.codecSetup);
+    AddPacket(switched, headers[0]);
+    AddPacket(switched, headers[2]);
+    for (const auto& packet : foreign.packets) AddPacket(switched, packet);
+
+    formats::Sample expected(half);
+    formats::Sample sample(switched);
+    const std::span<const int16_t> heard = expected.DecodeUpTo(own.frames);
+    ASSERT_GT(std::ranges::count_if(heard, [](int16_t value) { return value != 0; }), 0);
+    EXPECT_TRUE(std::ranges::equal(sample.DecodeUpTo(own.frames), heard));
   }
 }
 
