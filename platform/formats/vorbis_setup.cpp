@@ -119,17 +119,20 @@ bool IsPast(const CodebookTotals& totals, const CodebookTotals& most) {
   return totals.entries > most.entries || totals.values > most.values;
 }
 
-// One codebook, from its sync pattern to the end of its lookup table. With `book`, its lengths are
-// kept too, which the decoder takes for no more than kMostDecodedEntries entries. With `most`, it
-// stops before the lengths of a codebook that takes the totals past it.
-bool WalkCodebook(BitReader& in, CodebookTotals& totals, Codebook* book = nullptr,
+// One codebook, from its sync pattern to the end of its lookup table. With `totals`, its entries
+// and values are added to them, and with `most` too, it stops before the lengths of a codebook that
+// takes them past it. With `book`, its lengths are kept, which the decoder takes for no more than
+// kMostDecodedEntries entries.
+bool WalkCodebook(BitReader& in, CodebookTotals* totals, Codebook* book = nullptr,
                   const CodebookTotals* most = nullptr) {
   if (in.Read(24) != kCodebookSync) return false;
   const uint32_t dimensions = in.Read(16);
   const uint32_t entries = in.Read(24);
-  totals.entries += entries;
-  totals.values += uint64_t{entries} * dimensions;
-  if (most && IsPast(totals, *most)) return in.Ok();
+  if (totals) {
+    totals->entries += entries;
+    totals->values += uint64_t{entries} * dimensions;
+    if (most && IsPast(*totals, *most)) return in.Ok();
+  }
   if (book) {
     if (entries > kMostDecodedEntries) return false;
     book->dimensions = dimensions;
@@ -413,7 +416,7 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup, const Codebook
   const uint32_t codebooks = in.Read(kCodebookCountBits) + 1;
   CodebookTotals totals;
   for (uint32_t book = 0; book < codebooks && !IsPast(totals, most); ++book) {
-    if (!WalkCodebook(in, totals, nullptr, &most)) return std::nullopt;
+    if (!WalkCodebook(in, &totals, nullptr, &most)) return std::nullopt;
   }
   return totals;
 }
@@ -436,11 +439,10 @@ std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
   BitReader in(*setup);
   const uint32_t codebooks = in.Read(kCodebookCountBits) + 1;
   held.Add(codebooks * kCodebookRecordBytes);
-  CodebookTotals totals;
   Codebook book;
   uint64_t mostBuilding = 0;
   for (uint32_t i = 0; i < codebooks; ++i) {
-    if (!WalkCodebook(in, totals, &book)) return std::nullopt;
+    if (!WalkCodebook(in, nullptr, &book)) return std::nullopt;
     std::optional<std::vector<Codeword>> words = Codewords(book.lengths);
     if (!words) return std::nullopt;
     mostBuilding = std::max(mostBuilding, HoldCodebook(book, std::move(*words), held));
