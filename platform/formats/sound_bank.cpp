@@ -93,6 +93,11 @@ PackedSample Pack(const Pcm& sound, float quality) {
 // gives the frames between their middles.
 uint32_t MaxFramesPerPacket(const StreamFormat& format) { return format.longBlock / 2; }
 
+// Room for its frames and for one packet more, since the last packet may go past the end.
+uint64_t DecodedBytes(const PackedSample& sample, uint32_t slack) {
+  return (uint64_t{sample.frames} + slack) * sample.channels * sizeof(int16_t);
+}
+
 bool IsAudioPacket(ByteView packet) {
   constexpr uint8_t kHeaderBit = 1;
   return !packet.empty() && (packet[0] & kHeaderBit) == 0;
@@ -113,7 +118,7 @@ const char* LengthFault(const PackedSample& sample, const StreamFormat& format) 
   if (sample.frames > overlapped * MaxFramesPerPacket(format)) {
     return "it claims more frames than its packets can decode to";
   }
-  if (DecodedBytes(sample) > kMaxSampleDecodedBytes) return kTooLong;
+  if (DecodedBytes(sample, MaxFramesPerPacket(format)) > kMaxSampleDecodedBytes) return kTooLong;
   return nullptr;
 }
 
@@ -224,36 +229,12 @@ const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
   return nullptr;
 }
 
-// A sample's packets, read into a block of their exact size. False when they are cut short. A bank
-// may hold millions of packets of a byte, so their lengths are found first, straight from the
-// bytes, and then the packets are copied.
+// A sample's packets. False when they are cut short.
 bool ReadPackets(FieldReader& in, Packets& packets) {
   const uint32_t count = in.Number();
-  const ByteView rest = in.Rest();
-  const auto lengthAt = [&](size_t at) {
-    uint32_t length = 0;
-    for (size_t byte = 0; byte < sizeof length; ++byte)
-      length |= uint32_t{rest[at + byte]} << 8 * byte;
-    return length;
-  };
-  size_t at = 0;
-  uint64_t bytes = 0;
-  for (uint32_t packet = 0; packet < count; ++packet) {
-    if (rest.size() - at < sizeof(uint32_t)) return false;
-    const uint32_t length = lengthAt(at);
-    at += sizeof(uint32_t);
-    if (length > rest.size() - at) return false;
-    at += length;
-    bytes += length;
-  }
-  packets.Reserve(count, bytes);
-  for (size_t from = 0; from < at;) {
-    const uint32_t length = lengthAt(from);
-    from += sizeof(uint32_t);
-    if (!packets.Add(rest.subspan(from, length))) return false;
-    from += length;
-  }
-  in.Skip(at);
+  const std::optional<size_t> bytes = packets.Read(in.Rest(), count);
+  if (!bytes) return false;
+  in.Skip(*bytes);
   return in.Ok();
 }
 
@@ -290,9 +271,43 @@ Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality) {
   return out.Take();
 }
 
-void Packets::Reserve(size_t packets, size_t bytes) {
-  m_ends.reserve(m_ends.size() + packets);
-  m_bytes.reserve(m_bytes.size() + bytes);
+std::optional<size_t> Packets::Read(ByteView fields, uint32_t count) {
+  m_bytes.clear();
+  m_ends.clear();
+  // A bank may hold millions of packets of a byte, so their lengths are found first, straight from
+  // the bytes, and then the packets are copied, each into its place.
+  const auto lengthAt = [&](size_t at) {
+    uint32_t length = 0;
+    for (size_t byte = 0; byte < sizeof length; ++byte) {
+      length |= uint32_t{fields[at + byte]} << 8 * byte;
+    }
+    return length;
+  };
+  std::vector<uint32_t> ends;
+  ends.reserve(std::min<size_t>(count, fields.size() / sizeof(uint32_t)));
+  size_t at = 0;
+  uint64_t bytes = 0;
+  for (uint32_t packet = 0; packet < count; ++packet) {
+    if (fields.size() - at < sizeof(uint32_t)) return std::nullopt;
+    const uint32_t length = lengthAt(at);
+    at += sizeof(uint32_t);
+    if (length > fields.size() - at) return std::nullopt;
+    at += length;
+    bytes += length;
+    if (bytes >= std::numeric_limits<uint32_t>::max()) return std::nullopt;
+    ends.push_back(static_cast<uint32_t>(bytes));
+  }
+  Bytes copied(bytes);
+  for (size_t from = 0, packet = 0; packet < ends.size(); ++packet) {
+    const uint32_t begin = packet == 0 ? 0 : ends[packet - 1];
+    from += sizeof(uint32_t);
+    std::copy_n(fields.begin() + static_cast<std::ptrdiff_t>(from), ends[packet] - begin,
+                copied.begin() + begin);
+    from += ends[packet] - begin;
+  }
+  m_bytes = std::move(copied);
+  m_ends = std::move(ends);
+  return at;
 }
 
 bool Packets::Add(ByteView packet) {
@@ -315,8 +330,7 @@ uint64_t Packets::HeldBytes() const {
 
 uint64_t DecodedBytes(const PackedSample& sample) {
   const std::optional<StreamFormat> format = ReadStreamFormat(sample.codecSetup);
-  const uint64_t slack = format ? MaxFramesPerPacket(*format) : 0;
-  return (sample.frames + slack) * sample.channels * sizeof(int16_t);
+  return DecodedBytes(sample, format ? MaxFramesPerPacket(*format) : 0);
 }
 
 uint64_t DecodedBytes(std::span<const PackedSample> bank) {

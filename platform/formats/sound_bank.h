@@ -69,10 +69,12 @@ class Packets {
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 
-  // Makes room for exactly so many more, so that what is held is what was asked for.
-  void Reserve(size_t packets, size_t bytes);
   // False, and nothing added, when the packets would come to 4 GiB or more.
   bool Add(ByteView packet);
+  // Takes the place of these with the first `count` packets of `fields`, each behind its length as
+  // four bytes from the lowest, in a block of their exact size. Gives how many bytes they took, or
+  // nothing, and no packets, when `fields` ends too soon.
+  std::optional<size_t> Read(ByteView fields, uint32_t count);
 
   size_t Largest() const;
   // What they take of the host's memory.

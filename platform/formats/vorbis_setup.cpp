@@ -246,6 +246,24 @@ uint64_t TableEntries(std::span<Codeword> words, int width) {
   return entries;
 }
 
+// Sorts code words by their bits, a byte at a time from the lowest, so that a codebook of 65,536
+// entries takes four passes over them rather than a comparison sort. The words of a codebook whose
+// lengths never grow shorter come sorted already.
+void SortByBits(std::vector<Codeword>& words) {
+  if (std::ranges::is_sorted(words, {}, &Codeword::bits)) return;
+  constexpr int kDigitBits = 8;
+  constexpr uint32_t kDigits = 1 << kDigitBits;
+  std::vector<Codeword> sorted(words.size());
+  for (int shift = 0; shift < kLongestCode; shift += kDigitBits) {
+    const auto digit = [&](const Codeword& word) { return word.bits >> shift & (kDigits - 1); };
+    std::array<size_t, kDigits + 1> starts{};
+    for (const Codeword& word : words) ++starts[digit(word) + 1];
+    for (size_t at = 1; at < starts.size(); ++at) starts[at] += starts[at - 1];
+    for (const Codeword& word : words) sorted[starts[digit(word)]++] = word;
+    words.swap(sorted);
+  }
+}
+
 // What the decoder keeps in blocks of memory.
 class Holding {
  public:
@@ -280,7 +298,7 @@ uint64_t HoldCodebook(const Codebook& book, std::vector<Codeword> words, Holding
   for (const Codeword& word : words) longest = std::max(longest, word.length);
   const int width = longest > kLongestNarrowCode ? kWideTableBits : kNarrowTableBits;
   const uint64_t step = uint64_t{1} << width;
-  std::ranges::sort(words, {}, &Codeword::bits);
+  SortByBits(words);
   const uint64_t tableBytes =
       (TableEntries(words, width) + step - 1) / step * step * kTableEntryBytes;
   held.Add(tableBytes);
