@@ -340,10 +340,12 @@ uint64_t DecodedBytes(std::span<const PackedSample> bank) {
 }
 
 uint64_t HeldBytes(const PackedSample& sample) {
-  // The record of the sample as the sound layer keeps it, with the block that shares it.
+  // The record of the sample as the sound layer keeps it, in a block with the counts of those that
+  // share it, and its place in the list of its bank.
   constexpr uint64_t kSampleRecordBytes = sizeof(Sample) + 2 * sizeof(void*) + sizeof(long);
+  constexpr uint64_t kListedBytes = 2 * sizeof(void*);
   const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : HeapBlockBytes(bytes); };
-  return HeapBlockBytes(kSampleRecordBytes) + block(sample.codecSetup.capacity()) +
+  return HeapBlockBytes(kSampleRecordBytes) + kListedBytes + block(sample.codecSetup.capacity()) +
          sample.packets.HeldBytes() + block(DecodedBytes(sample)) + sample.decoderBytes;
 }
 
