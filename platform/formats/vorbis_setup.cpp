@@ -310,24 +310,16 @@ uint64_t HoldCodebook(const Codebook& book, std::vector<Codeword> words, Holding
   return building.Bytes();
 }
 
-bool WalkFloor(BitReader& in, const StreamFormat& format, Holding& held) {
-  const uint32_t type = in.Read(16);
-  if (type == 0) {
-    const uint32_t order = in.Read(8);
-    constexpr int kRateScaleAndAmplitudeBits = 16 + 16 + 6 + 8;
-    in.Skip(kRateScaleAndAmplitudeBits);
-    const uint32_t books = in.Read(4) + 1;
-    in.Skip(books * 8);
-    // A map of each frequency of a block to the floor's scale, for both sizes of block.
-    for (const uint32_t block : {format.shortBlock, format.longBlock}) {
-      held.Add((block / 2 + 1) * sizeof(int32_t));
-    }
-    held.Add(books);
-    constexpr uint32_t kMostDimensions = 16;
-    held.Add((order + 1 + kMostDimensions) * kFloatBytes);
-    return in.Ok();
-  }
-  if (type != 1) return false;
+// Floors of the older type map each frequency of a block for themselves, which takes long to open
+// and to decode with; the encoder writes only the newer type, a line through points.
+constexpr uint32_t kLinearFloorType = 1;
+// Such a floor's points are its two ends and up to 31 partitions of up to 8 more. Opening the
+// decoder takes time for each pair of points of a floor, so the floors of a setup hold no more
+// points in all than one full floor for each size of block.
+constexpr uint32_t kMostFloorPoints = 2 * (2 + 31 * 8);
+
+bool WalkFloor(BitReader& in, uint32_t& points, Holding& held) {
+  if (in.Read(16) != kLinearFloorType) return false;
   std::array<uint32_t, 32> partitionClass{};
   const std::span partitions(partitionClass.data(), in.Read(5));
   uint32_t classes = 0;
@@ -344,15 +336,23 @@ bool WalkFloor(BitReader& in, const StreamFormat& format, Holding& held) {
   }
   in.Skip(2);  // The multiplier.
   const uint32_t rangeBits = in.Read(4);
-  uint32_t points = 2;  // Both ends.
-  for (const uint32_t partition : partitions) points += classDimensions[partition];
-  in.Skip((points - 2) * rangeBits);
-  held.Add(points * kFloorPointBytes);
-  return in.Ok();
+  uint32_t floorPoints = 2;  // Both ends.
+  for (const uint32_t partition : partitions) floorPoints += classDimensions[partition];
+  in.Skip((floorPoints - 2) * rangeBits);
+  held.Add(floorPoints * kFloorPointBytes);
+  points += floorPoints;
+  return in.Ok() && points <= kMostFloorPoints;
 }
 
-bool WalkResidue(BitReader& in, const StreamFormat& format, Holding& held) {
-  in.Skip(16);  // The type.
+// What a mapping needs to know of a residue that it uses.
+struct Residue {
+  uint32_t type = 0;
+  uint32_t end = 0;  // The value after the last that it decodes.
+};
+
+bool WalkResidue(BitReader& in, const StreamFormat& format, std::vector<Residue>& residues,
+                 Holding& held) {
+  const uint32_t type = in.Read(16);
   const uint32_t begin = in.Read(24);
   const uint32_t end = in.Read(24);
   const uint32_t partitionSize = in.Read(24) + 1;
@@ -368,25 +368,60 @@ bool WalkResidue(BitReader& in, const StreamFormat& format, Holding& held) {
   // begins.
   const uint64_t partitions = begin <= end ? (end - begin) / partitionSize : 0;
   held.Add(partitions * format.channels);
+  residues.push_back({.type = type, .end = end});
   return in.Ok();
 }
 
-bool WalkMapping(BitReader& in, const StreamFormat& format, Holding& held) {
+// A residue decodes the values of each channel of its submap in turn, or with the type that
+// interleaves them, all of them as one. The decoder would let it run on into the values of the
+// channels after them, and so decode more of each packet than a block holds.
+constexpr uint32_t kInterleavedResidueType = 2;
+
+bool ReachesPastItsBlock(const Residue& residue, const StreamFormat& format, uint32_t channels) {
+  const uint32_t vectors = residue.type == kInterleavedResidueType ? channels : 1;
+  return residue.end > uint64_t{format.longBlock / 2} * vectors;
+}
+
+bool WalkMapping(BitReader& in, const StreamFormat& format, std::span<const Residue> residues,
+                 Holding& held) {
   if (in.Read(16) != 0) return false;  // There is one type of mapping.
   const uint32_t submaps = in.Flag() ? in.Read(4) + 1 : 1;
   if (in.Flag()) {
-    // Each step couples two channels, a magnitude and an angle.
+    // Each step couples two channels, a magnitude and an angle, in a pass over the block. They
+    // differ, which the decoder does not check, and no other step couples the same two, so that
+    // there are no more steps than pairs of channels.
     const uint32_t steps = in.Read(8) + 1;
-    in.Skip(steps * 2 * std::bit_width(format.channels - 1));
+    const int channelBits = std::bit_width(format.channels - 1);
+    std::vector<std::pair<uint32_t, uint32_t>> coupled;
+    for (uint32_t step = 0; step < steps; ++step) {
+      const uint32_t magnitude = in.Read(channelBits);
+      const uint32_t angle = in.Read(channelBits);
+      const std::pair<uint32_t, uint32_t> pair = std::minmax(magnitude, angle);
+      if (magnitude == angle || std::ranges::find(coupled, pair) != coupled.end()) return false;
+      coupled.push_back(pair);
+    }
     held.Add(steps, 2);
   }
   in.Skip(2);  // Reserved.
+  // The channels of each submap.
+  std::vector<uint32_t> channels(submaps, 0);
   if (submaps > 1) {
-    in.Skip(format.channels * 4);  // The submap of each channel.
+    for (uint32_t channel = 0; channel < format.channels; ++channel) {
+      const uint32_t submap = in.Read(4);
+      if (submap < submaps) ++channels[submap];
+    }
     held.Add(format.channels);
+  } else {
+    channels[0] = format.channels;
   }
-  constexpr int kSubmapBits = 8 + 8 + 8;
-  in.Skip(submaps * kSubmapBits);
+  for (const uint32_t submapChannels : channels) {
+    in.Skip(8 + 8);  // Unused, and the floor.
+    const uint32_t residue = in.Read(8);
+    if (residue >= residues.size() ||
+        ReachesPastItsBlock(residues[residue], format, submapChannels)) {
+      return false;
+    }
+  }
   return in.Ok();
 }
 
@@ -478,10 +513,12 @@ std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
     return true;
   };
   constexpr int kModeBits = 1 + 16 + 16 + 8;
+  uint32_t floorPoints = 0;
+  std::vector<Residue> residues;
   const bool walked =
-      walkAll(kFloorRecordBytes, [&] { return WalkFloor(in, *format, held); }) &&
-      walkAll(kResidueRecordBytes, [&] { return WalkResidue(in, *format, held); }) &&
-      walkAll(kMappingRecordBytes, [&] { return WalkMapping(in, *format, held); }) &&
+      walkAll(kFloorRecordBytes, [&] { return WalkFloor(in, floorPoints, held); }) &&
+      walkAll(kResidueRecordBytes, [&] { return WalkResidue(in, *format, residues, held); }) &&
+      walkAll(kMappingRecordBytes, [&] { return WalkMapping(in, *format, residues, held); }) &&
       walkAll(kModeRecordBytes, [&] { return in.Skip(kModeBits); });
   const bool framed = in.Flag();
   if (!walked || !framed || !in.Ok()) return std::nullopt;

@@ -35,7 +35,10 @@ struct DecoderWeight {
 };
 
 // Nothing when the setup cannot be walked to its end, or a codebook has more entries than the
-// decoder takes or lengths that make no code.
+// decoder takes or lengths that make no code, or it has what would take the decoder long to open
+// or to decode a packet with: a floor of the older type, floors of more points in all than a full
+// one for each size of block, a residue that reaches past the values of its channels' blocks, or
+// a mapping that couples a channel with itself or two channels twice.
 // It takes time in proportion to the codebooks' entries, so weigh those first.
 std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup);
 

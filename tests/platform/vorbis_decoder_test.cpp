@@ -90,7 +90,7 @@ TEST(VorbisDecoder, WhileItOpensItHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
       {"a codebook of 16,384 vectors", Crafted(kMono, {.codebooks = {vectors}})},
       {"63 residues of 65,535 partitions",
        Crafted(kStereo,
-               {.codebooks = {kSmallestCodebook}, .spareResidues = 63, .partitions = 65535})},
+               {.codebooks = {kSmallestCodebook}, .residues = test::SpareResidues(63, 65535)})},
   };
   for (const auto& [what, codecSetup] : kCrafted) setups.push_back({what, codecSetup});
 

@@ -21,7 +21,7 @@ constexpr formats::StreamFormat kStereo = {
 const test::CraftedCodebook kSmallestCodebook = {.lengths = {1, 1}};
 
 formats::Bytes Crafted(const formats::StreamFormat& format, const test::CraftedSetup& setup) {
-  return test::CodecSetup(format, test::SetupHeader(setup));
+  return test::CodecSetup(format, setup);
 }
 
 // A second of loud bursts with quiet between them, so that the encoder uses blocks of both sizes.
@@ -81,11 +81,14 @@ TEST(VorbisSetup, TheDecoderHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
       {"16 spread codebooks", Crafted(kStereo, {.codebooks = test::SpreadCodebooks(16)})},
       {"256 spread codebooks", Crafted(kStereo, {.codebooks = test::SpreadCodebooks(256)})},
       {"codebooks of 262,144 vectors in all", Crafted(kStereo, {.codebooks = {vectors, vectors}})},
-      {"63 floors that map each frequency",
-       Crafted(longBlocks, {.codebooks = {kSmallestCodebook}, .lowOrderFloors = 63})},
+      {"floors of as many points as a setup may have",
+       Crafted(longBlocks,
+               {.codebooks = {kSmallestCodebook}, .floors = {test::kFullFloor, test::kFullFloor}})},
+      {"codebooks of 24,576 codes of 32 bits",
+       Crafted(longBlocks, {.codebooks = {test::DeepCodebook(24576), test::DeepCodebook(24576)}})},
       {"63 residues of 65,535 partitions",
        Crafted(kStereo,
-               {.codebooks = {kSmallestCodebook}, .spareResidues = 63, .partitions = 65535})},
+               {.codebooks = {kSmallestCodebook}, .residues = test::SpareResidues(63, 65535)})},
       {"the smallest setup, with long blocks",
        Crafted(longBlocks, {.codebooks = {kSmallestCodebook}})},
       {"the smallest setup, with short blocks",
@@ -116,10 +119,15 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
   ASSERT_EQ(formats::WeighDecoder(justOver).value().Most(), formats::kMaxDecoderBytes + 1);
 
   const test::CraftedSetup smallest = {.codebooks = {kSmallestCodebook}};
+  const auto withResidues = [&](std::vector<test::CraftedResidue> residues, uint32_t submaps = 1) {
+    return test::CraftedSetup{
+        .codebooks = {kSmallestCodebook}, .residues = std::move(residues), .submaps = submaps};
+  };
   const struct {
     const char* what;
     formats::Bytes codecSetup;
     bool read;
+    int channels = 1;
   } kSetups[] = {
       {"the smallest setup", Crafted(kMono, smallest), true},
       {"a decoder that holds as much as the bound", atTheBound, true},
@@ -136,12 +144,40 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
       {"a stream of another rate",
        Crafted({.channels = 1, .rate = 44100, .shortBlock = 256, .longBlock = 2048}, smallest),
        false},
+
+      // What would take the decoder long to open or to decode a packet with.
+      {"a floor of the older type",
+       Crafted(kMono, {.codebooks = {kSmallestCodebook}, .lowOrderFloors = 1}), false},
+      {"floors of as many points as a full one for each size of block",
+       Crafted(kMono,
+               {.codebooks = {kSmallestCodebook}, .floors = {test::kFullFloor, test::kFullFloor}}),
+       true},
+      {"those and one more of its two ends alone",
+       Crafted(kMono, {.codebooks = {kSmallestCodebook},
+                       .floors = {test::kFullFloor, test::kFullFloor, {}}}),
+       false},
+      {"a residue that ends with its channel's block",
+       Crafted(kMono, withResidues({{.type = 1, .end = kMono.longBlock / 2}})), true},
+      {"one that goes a value past it",
+       Crafted(kMono, withResidues({{.type = 1, .end = kMono.longBlock / 2 + 1}})), false},
+      {"a residue that interleaves two channels and ends with their blocks",
+       Crafted(kStereo, withResidues({{.type = 2, .end = kStereo.longBlock}})), true, 2},
+      {"the same for a submap of one channel",
+       Crafted(kStereo, withResidues({{.type = 2, .end = kStereo.longBlock}, {}}, 2)), false, 2},
+      {"two channels coupled",
+       Crafted(kStereo, {.codebooks = {kSmallestCodebook}, .couplingSteps = 1}), true, 2},
+      {"coupled twice", Crafted(kStereo, {.codebooks = {kSmallestCodebook}, .couplingSteps = 2}),
+       false, 2},
+      {"a channel coupled with itself",
+       Crafted(kMono, {.codebooks = {kSmallestCodebook}, .couplingSteps = 1}), false},
   };
-  // A tone of one channel at 48 kHz.
+  // A tone of one channel at 48 kHz, and bursts of two.
   const formats::Pcm tone = test::Tone(440, 0.3f);
-  for (const auto& [what, codecSetup, read] : kSetups) {
+  const formats::Pcm stereo = Bursts(48000, 2);
+  for (const auto& [what, codecSetup, read, channels] : kSetups) {
     // A frame a packet, which any block size allows, so that only the setup can refuse it.
-    const std::string bank = test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
+    const formats::Pcm& sound = channels == 2 ? stereo : tone;
+    const std::string bank = test::RepackedBankFile(sound, [&](test::LooseSample& sample) {
       sample.codecSetup = codecSetup;
       sample.frames = sample.packets.size() - 1;
     });

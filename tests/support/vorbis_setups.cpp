@@ -1,8 +1,10 @@
 #include "tests/support/vorbis_setups.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 #include "platform/formats/ffmpeg.h"
 
@@ -71,6 +73,69 @@ void PutCodebook(BitWriter& out, const CraftedCodebook& book) {
   for (uint32_t i = LatticeSide(book.lengths.size(), book.dimensions); i > 0; --i) out.Put(0, 1);
 }
 
+// The code word of each entry, its first bit the highest of its length, as the decoder gives them:
+// each entry that is used takes the deepest free branch of the tree that is no deeper than its
+// length, and frees the branches beside the rest of its way down.
+std::vector<uint32_t> CodeWords(const std::vector<uint8_t>& lengths) {
+  constexpr int kLongestCode = 32;
+  std::array<std::optional<uint64_t>, kLongestCode + 1> freeBranch{};
+  freeBranch[0] = 0;
+  std::vector<uint32_t> words(lengths.size(), 0);
+  for (size_t entry = 0; entry < lengths.size(); ++entry) {
+    const int length = lengths[entry];
+    if (length == 0) continue;
+    int depth = length;
+    while (depth > 0 && !freeBranch[depth]) --depth;
+    if (!freeBranch[depth]) break;  // The tree is full.
+    const uint64_t branch = *std::exchange(freeBranch[depth], std::nullopt);
+    for (int deeper = depth + 1; deeper <= length; ++deeper) {
+      freeBranch[deeper] = branch << (deeper - depth) | 1;
+    }
+    words[entry] = static_cast<uint32_t>(branch << (length - depth));
+  }
+  return words;
+}
+
+void PutFloor(BitWriter& out, const CraftedFloor& floor) {
+  out.Put(1, 16).Put(floor.partitions, 5);
+  for (uint32_t partition = 0; partition < floor.partitions; ++partition) {
+    out.Put(partition % floor.classes, 4);
+  }
+  const uint32_t classes = floor.partitions == 0 ? 0 : std::min(floor.classes, floor.partitions);
+  for (uint32_t type = 0; type < classes; ++type) {
+    out.Put(floor.dimensions - 1, 3).Put(floor.subclasses, 2);
+    if (floor.subclasses != 0) out.Put(0, 8);  // The master book.
+    // Each the first, written as its number + 1.
+    for (uint32_t book = 0; book < 1u << floor.subclasses; ++book) out.Put(1, 8);
+  }
+  // The last point is at 2 to the power of these bits. Each point has a place of its own, as the
+  // decoder requires: multiples of a step, modulo a prime above the number of points, never meet.
+  constexpr int kPointBits = 8;
+  constexpr int kBitsOfNoPoints = 4;
+  constexpr uint32_t kPrime = 251;
+  constexpr uint32_t kStep = 97;
+  out.Put(0, 2).Put(floor.partitions == 0 ? kBitsOfNoPoints : kPointBits, 4);  // A multiplier of 1.
+  for (uint32_t point = 1; point <= floor.partitions * floor.dimensions; ++point) {
+    out.Put(point * kStep % kPrime, kPointBits);
+  }
+}
+
+void PutResidue(BitWriter& out, const CraftedResidue& residue) {
+  out.Put(residue.type, 16).Put(residue.begin, 24).Put(residue.end, 24);
+  out.Put(residue.partitionSize - 1, 24).Put(residue.classifications - 1, 6);
+  out.Put(residue.classBook, 8);
+  const uint32_t cascade = (1u << residue.passes) - 1;
+  for (uint32_t type = 0; type < residue.classifications; ++type) {
+    out.Put(cascade & 7, 3).Put(cascade > 7, 1);
+    if (cascade > 7) out.Put(cascade >> 3, 5);
+  }
+  for (uint32_t type = 0; type < residue.classifications; ++type) {
+    for (uint32_t pass = 0; pass < residue.passes; ++pass) {
+      out.Put(residue.book + pass % residue.books, 8);
+    }
+  }
+}
+
 }  // namespace
 
 BitWriter& BitWriter::Put(uint32_t value, int bits) {
@@ -81,34 +146,63 @@ BitWriter& BitWriter::Put(uint32_t value, int bits) {
   return *this;
 }
 
-formats::Bytes SetupHeader(const CraftedSetup& setup) {
+std::vector<CraftedResidue> SpareResidues(int count, uint32_t partitions) {
+  std::vector<CraftedResidue> residues(count + 1, {.end = partitions});
+  residues[0].end = 0;
+  return residues;
+}
+
+formats::Bytes SetupHeader(const CraftedSetup& setup, uint32_t channels) {
   constexpr uint8_t kSetupType = 5;
   BitWriter out;
   PutHeaderStart(out, kSetupType).Put(setup.codebooks.size() - 1, 8);
   for (const CraftedCodebook& book : setup.codebooks) PutCodebook(out, book);
   out.Put(0, 6).Put(0, 16);  // One time transform, which is always zero.
 
-  // After those of the older type comes one of the newer, with no partitions and 16 points.
   constexpr uint32_t kOrder = 16;
   constexpr uint32_t kRate = 48000;
   constexpr uint32_t kBarkMapSize = 1000;
-  out.Put(setup.lowOrderFloors, 6);
+  out.Put(setup.lowOrderFloors + setup.floors.size() - 1, 6);
   for (int floor = 0; floor < setup.lowOrderFloors; ++floor) {
     out.Put(0, 16).Put(kOrder, 8).Put(kRate, 16).Put(kBarkMapSize, 16).Put(0, 6).Put(0, 8);
     out.Put(0, 4).Put(0, 8);  // A single book, the first.
   }
-  out.Put(1, 16).Put(0, 5).Put(0, 2).Put(4, 4);
+  for (const CraftedFloor& floor : setup.floors) PutFloor(out, floor);
 
-  out.Put(setup.spareResidues, 6);
-  for (int residue = 0; residue <= setup.spareResidues; ++residue) {
-    // Partitions of one value each, of a single class that has no books.
-    out.Put(0, 16).Put(0, 24).Put(residue == 0 ? 0 : setup.partitions, 24).Put(0, 24);
-    out.Put(0, 6).Put(0, 8).Put(0, 3).Put(0, 1);
+  out.Put(setup.residues.size() - 1, 6);
+  for (const CraftedResidue& residue : setup.residues) PutResidue(out, residue);
+
+  // One mapping.
+  const uint32_t submaps = setup.submaps;
+  out.Put(0, 6).Put(0, 16).Put(submaps > 1, 1);
+  if (submaps > 1) out.Put(submaps - 1, 4);
+  out.Put(setup.couplingSteps > 0, 1);
+  if (setup.couplingSteps > 0) {
+    const int channelBits = std::bit_width(channels - 1);
+    out.Put(setup.couplingSteps - 1, 8);
+    for (uint32_t step = 0; step < setup.couplingSteps; ++step) {
+      out.Put(0, channelBits).Put(1, channelBits);
+    }
   }
-  out.Put(0, 6).Put(0, 16).Put(0, 1).Put(0, 1).Put(0, 2).Put(0, 8).Put(0, 8).Put(0, 8);  // Mapping.
-  out.Put(0, 6).Put(0, 1).Put(0, 16).Put(0, 16).Put(0, 8);                               // Mode.
-  out.Put(1, 1);                                                                         // Framing.
+  out.Put(0, 2);
+  if (submaps > 1) {
+    for (uint32_t channel = 0; channel < channels; ++channel) {
+      out.Put(std::min(channel, submaps - 1), 4);
+    }
+  }
+  const uint32_t floors = setup.lowOrderFloors + setup.floors.size();
+  for (uint32_t submap = 0; submap < submaps; ++submap) {
+    out.Put(0, 8).Put(std::min(submap, floors - 1), 8);
+    out.Put(std::min<uint32_t>(submap, setup.residues.size() - 1), 8);
+  }
+
+  out.Put(0, 6).Put(0, 1).Put(0, 16).Put(0, 16).Put(0, 8);  // One mode, of short blocks.
+  out.Put(1, 1);                                            // Framing.
   return out.Take();
+}
+
+formats::Bytes CodecSetup(const formats::StreamFormat& format, const CraftedSetup& setup) {
+  return CodecSetup(format, SetupHeader(setup, format.channels));
 }
 
 formats::Bytes CodecSetup(const formats::StreamFormat& format, const formats::Bytes& setupHeader) {
@@ -173,9 +267,8 @@ std::vector<CraftedCodebook> SpreadCodebooks(int count) {
 
 formats::Bytes SpreadSetupWeighing(const formats::StreamFormat& format, uint64_t weight) {
   const auto setup = [&](int codebooks, uint32_t partitions) {
-    return CodecSetup(format, SetupHeader({.codebooks = SpreadCodebooks(codebooks),
-                                           .spareResidues = 1,
-                                           .partitions = partitions}));
+    return CodecSetup(
+        format, {.codebooks = SpreadCodebooks(codebooks), .residues = {{}, {.end = partitions}}});
   };
   const auto weigh = [](const formats::Bytes& codecSetup) {
     return formats::WeighDecoder(codecSetup).value().Most();
@@ -184,6 +277,54 @@ formats::Bytes SpreadSetupWeighing(const formats::StreamFormat& format, uint64_t
   while (weigh(setup(codebooks + 1, 0)) <= weight) ++codebooks;
   const uint64_t rest = weight - weigh(setup(codebooks, 0));
   return setup(codebooks, static_cast<uint32_t>(rest / format.channels));
+}
+
+CraftedCodebook DeepCodebook(uint32_t deepCodes) {
+  constexpr int kDeepest = 32;
+  std::vector<uint8_t> lengths(deepCodes, kDeepest);
+  // What the deep codes leave of the tree, in codes of 32 bits, in the fewest codes.
+  const uint64_t rest = (uint64_t{1} << kDeepest) - deepCodes;
+  for (int length = kDeepest; length >= 1; --length) {
+    if (rest >> (kDeepest - length) & 1) lengths.push_back(length);
+  }
+  return {.lengths = lengths, .dimensions = 1, .lookup = true};
+}
+
+formats::Bytes BusiestPacket(const CraftedSetup& setup, uint32_t channels, size_t bytes) {
+  const std::vector<uint8_t>& lengths = setup.codebooks.at(0).lengths;
+  const std::vector<uint32_t> words = CodeWords(lengths);
+  const int firstCode = *std::ranges::find_if(lengths, [](uint8_t length) { return length > 0; });
+  constexpr int kEndBits = 8;  // With a multiplier of 1, the ends' values are 0 to 255.
+  BitWriter out;
+  out.Put(0, 1);  // A packet of sound, in the one mode.
+  for (uint32_t channel = 0; channel < channels; ++channel) {
+    const uint32_t submap = std::min(channel, setup.submaps - 1);
+    const CraftedFloor& floor = setup.floors.at(std::min<size_t>(submap, setup.floors.size() - 1));
+    out.Put(1, 1).Put(0, kEndBits).Put(0, kEndBits);  // Not silent.
+    for (uint32_t partition = 0; partition < floor.partitions; ++partition) {
+      if (floor.subclasses != 0) out.Put(0, firstCode);
+      for (uint32_t point = 0; point < floor.dimensions; ++point) out.Put(0, firstCode);
+    }
+  }
+
+  const uint8_t longest = std::ranges::max(lengths);
+  std::vector<uint32_t> longestWords;
+  for (size_t entry = 0; entry < lengths.size(); ++entry) {
+    if (lengths[entry] == longest) longestWords.push_back(words[entry]);
+  }
+  // A sequence of a linear congruential generator, whose high bits pick a word.
+  uint32_t state = 1;
+  const auto next = [&] {
+    state = state * 1664525 + 1013904223;
+    return longestWords[(state >> 8) % longestWords.size()];
+  };
+  for (uint64_t bits = 0; bits + longest <= uint64_t{bytes} * 8; bits += longest) {
+    const uint32_t word = next();
+    for (int bit = longest - 1; bit >= 0; --bit) out.Put(word >> bit & 1, 1);
+  }
+  formats::Bytes packet = out.Take();
+  packet.resize(bytes);
+  return packet;
 }
 
 size_t HostBytesInUse() {
