@@ -1,13 +1,16 @@
 // What a sound's decoder holds, and what opening it and its first decode take, for the disc's
-// heaviest codec setup and for crafted ones that the bound lets through. The mixer may spend a
-// quarter of the device's buffer of 10.7 ms; the decoder opens before, on the game's thread.
+// heaviest codec setup and for crafted ones that the reader lets through: the heaviest, the slowest
+// to open and the busiest to decode that were found. The mixer may spend a quarter of the device's
+// buffer of 10.7 ms; the decoder opens before, on the game's thread.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
+#include "platform/formats/ffmpeg.h"
 #include "platform/formats/sound_bank.h"
 #include "tests/support/console_test.h"
+#include "tests/support/media.h"
 #include "tests/support/vorbis_setups.h"
 
 namespace {
@@ -41,19 +44,22 @@ std::optional<formats::PackedSample> DiscsHeaviest() {
   return heaviest;
 }
 
-// A second of a crafted stream, in packets that each give a block of silence.
-formats::PackedSample Crafted(const formats::StreamFormat& format, formats::Bytes codecSetup) {
+// A second of a crafted stream in packets of `packet`, which give a block each, as the reader takes
+// it; nothing when it refuses it.
+std::optional<formats::PackedSample> Crafted(const formats::StreamFormat& format,
+                                             formats::Bytes codecSetup,
+                                             const formats::Bytes& packet = {0}) {
   const uint32_t framesPerPacket = format.shortBlock / 2;
-  formats::PackedSample sample;
-  sample.rate = format.rate;
-  sample.channels = format.channels;
-  sample.frames = format.rate / framesPerPacket * framesPerPacket;
-  sample.codecSetup = std::move(codecSetup);
-  constexpr uint8_t kSilence[] = {0};
-  for (uint32_t packet = 0; packet <= format.rate / framesPerPacket; ++packet) {
-    sample.packets.Add(kSilence);
-  }
-  return sample;
+  const test::LooseSample sample = {
+      .rate = format.rate,
+      .channels = format.channels,
+      .frames = format.rate / framesPerPacket * framesPerPacket,
+      .codecSetup = std::move(codecSetup),
+      .packets = std::vector(format.rate / framesPerPacket + 1, packet)};
+  std::optional<std::vector<formats::PackedSample>> bank =
+      formats::ReadSoundBank(test::LooseBank({&sample, 1}));
+  if (!bank) return std::nullopt;
+  return std::move(bank->at(0));
 }
 
 constexpr formats::StreamFormat kMono = {
@@ -62,7 +68,7 @@ constexpr formats::StreamFormat kMono = {
 // The sample comes from a function, so that only its own run reads the disc.
 void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample> (*make)()) {
   const std::optional<formats::PackedSample> packed = make();
-  if (!packed) return state.SkipWithError("the disc has not been built");
+  if (!packed) return state.SkipWithError("the disc has not been built, or the reader refuses it");
   double openSeconds = 0;
   double decodeSeconds = 0;
   size_t held = 0;
@@ -96,36 +102,71 @@ std::optional<formats::PackedSample> AtTheBound() {
   return Crafted(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes));
 }
 
-// Of the setups within the bound, those that map each frequency of a long block for as many floors
-// as the bound lets through are the slowest to open that were found.
-std::optional<formats::PackedSample> ManyFloors() {
-  constexpr formats::StreamFormat kLongBlocks = {
-      .channels = 2, .rate = 48000, .shortBlock = 8192, .longBlock = 8192};
-  const auto setup = [&](int floors) {
-    return test::CodecSetup(kLongBlocks, test::SetupHeader({.codebooks = {{.lengths = {1, 1}}},
-                                                            .lowOrderFloors = floors}));
+// Stereo, with blocks of 8,192 frames only: the longest.
+constexpr formats::StreamFormat kLongBlocks = {
+    .channels = 2, .rate = 48000, .shortBlock = 8192, .longBlock = 8192};
+
+// Of the setups that the reader lets through, with floors of the newer type only, the slowest to
+// open that were found: as many floor points as it takes, and as many codebooks of 512 codes of 9
+// bits, each with a vector of 4 values, as the bound lets through, which come near the most entries
+// that it takes. Fewer codebooks of more entries, or of longer vectors, were nearly as slow, as
+// were one block size or one channel; floors of other orders, residues of many partitions and
+// spread codebooks were quicker.
+std::optional<formats::PackedSample> SlowestToOpen() {
+  const test::CraftedCodebook book = {
+      .lengths = std::vector<uint8_t>(512, 9), .dimensions = 4, .lookup = true};
+  const auto setup = [&](int codebooks) {
+    return test::CodecSetup(kLongBlocks, {.codebooks = std::vector(codebooks, book),
+                                          .floors = {test::kFullFloor, test::kFullFloor}});
   };
-  int floors = 1;
-  while (formats::WeighDecoder(setup(floors + 1)).value().Most() <= formats::kMaxDecoderBytes) {
-    ++floors;
+  int codebooks = 1;
+  while (formats::WeighDecoder(setup(codebooks + 1)).value().Most() <= formats::kMaxDecoderBytes) {
+    ++codebooks;
   }
-  return Crafted(kLongBlocks, setup(floors));
+  return Crafted(kLongBlocks, setup(codebooks));
+}
+
+// Packets that ask the most of the decoder that were found: of the longest blocks and both
+// channels, every value decoded in all 8 passes, one value a partition, each with a code of 32
+// bits, scattered over two codebooks of as many such codes as the decoder takes, and packets as
+// large as the bound lets through. Codes of one bit, or of the first entry only, or one codebook
+// were quicker, as were the residue type that interleaves the channels, longer partitions and
+// vectors of more values.
+std::optional<formats::PackedSample> BusiestPackets() {
+  constexpr uint32_t kBooks = 2;
+  constexpr uint32_t kPasses = 8;
+  const test::CraftedSetup setup = {.codebooks = std::vector(kBooks, test::DeepCodebook(24576)),
+                                    .floors = {test::kFullFloor},
+                                    .residues = {{.type = 1,
+                                                  .end = kLongBlocks.longBlock / 2,
+                                                  .passes = kPasses,
+                                                  .books = kBooks}},
+                                    .couplingSteps = 1};
+  const formats::Bytes codecSetup = test::CodecSetup(kLongBlocks, setup);
+  const uint64_t playing = formats::WeighDecoder(codecSetup).value().playing;
+  const size_t room = formats::kMaxDecoderBytes - playing - AV_INPUT_BUFFER_PADDING_SIZE;
+  return Crafted(kLongBlocks, codecSetup, test::BusiestPacket(setup, kLongBlocks.channels, room));
 }
 
 constexpr int kIterations = 50;
 
 BENCHMARK_CAPTURE(OpenAndDecode, DiscsHeaviest, DiscsHeaviest)
-    ->Name("SoundDecoder/disc's heaviest")
+    ->Name("SoundDecoder/DiscsHeaviest")
     ->UseManualTime()
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, AtTheBound, AtTheBound)
-    ->Name("SoundDecoder/spread codebooks at the bound")
+BENCHMARK_CAPTURE(OpenAndDecode, SpreadCodebooksAtTheBound, AtTheBound)
+    ->Name("SoundDecoder/SpreadCodebooksAtTheBound")
     ->UseManualTime()
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, ManyFloors, ManyFloors)
-    ->Name("SoundDecoder/floors over 8,192 frames at the bound")
+BENCHMARK_CAPTURE(OpenAndDecode, SlowestToOpen, SlowestToOpen)
+    ->Name("SoundDecoder/SlowestToOpen")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndDecode, BusiestPackets, BusiestPackets)
+    ->Name("SoundDecoder/BusiestPackets")
     ->UseManualTime()
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
