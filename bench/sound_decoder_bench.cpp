@@ -127,15 +127,16 @@ std::optional<formats::PackedSample> SlowestToOpen() {
 }
 
 // Packets that ask the most of the decoder that were found: of the longest blocks and both
-// channels, every value decoded in all 8 passes, one value a partition, each with a code of 32
-// bits, scattered over two codebooks of as many such codes as the decoder takes, and packets as
-// large as the bound lets through. Codes of one bit, or of the first entry only, or one codebook
-// were quicker, as were the residue type that interleaves the channels, longer partitions and
-// vectors of more values.
+// channels, every value decoded in all 8 passes, one value a partition, each with a code of one
+// bit, over two codebooks, in packets as large as the reader lets through, which is more than those
+// codes need. Before packets were bounded by the values that they decode to, codes of 32 bits in
+// packets of 300 kB were the slowest; within the bound, codes of 2, 4 or 8 bits, and vectors of 8
+// values, were quicker.
 std::optional<formats::PackedSample> BusiestPackets() {
   constexpr uint32_t kBooks = 2;
   constexpr uint32_t kPasses = 8;
-  const test::CraftedSetup setup = {.codebooks = std::vector(kBooks, test::DeepCodebook(24576)),
+  const test::CraftedCodebook oneBit = {.lengths = {1, 1}, .dimensions = 1, .lookup = true};
+  const test::CraftedSetup setup = {.codebooks = std::vector(kBooks, oneBit),
                                     .floors = {test::kFullFloor},
                                     .residues = {{.type = 1,
                                                   .end = kLongBlocks.longBlock / 2,
@@ -143,9 +144,10 @@ std::optional<formats::PackedSample> BusiestPackets() {
                                                   .books = kBooks}},
                                     .couplingSteps = 1};
   const formats::Bytes codecSetup = test::CodecSetup(kLongBlocks, setup);
-  const uint64_t playing = formats::WeighDecoder(codecSetup).value().playing;
-  const size_t room = formats::kMaxDecoderBytes - playing - AV_INPUT_BUFFER_PADDING_SIZE;
-  return Crafted(kLongBlocks, codecSetup, test::BusiestPacket(setup, kLongBlocks.channels, room));
+  // A packet may take as many bytes as the values that it decodes to.
+  const size_t largest = kLongBlocks.longBlock / 2 * kLongBlocks.channels * sizeof(int16_t);
+  return Crafted(kLongBlocks, codecSetup,
+                 test::BusiestPacket(setup, kLongBlocks.channels, largest));
 }
 
 constexpr int kIterations = 50;

@@ -219,11 +219,18 @@ const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
     return "its codec setup is for another rate or number of channels";
   }
   if (const char* fault = LengthFault(sample, setup->format)) return fault;
-  // The decoder copies each packet, with some padding, as it takes it.
-  const uint64_t copy = sample.packets.Largest() + AV_INPUT_BUFFER_PADDING_SIZE;
-  if (setup->decoder.playing + copy > kMaxDecoderBytes) {
-    return "its decoder would hold more than a sample may";
+  // The longer a packet, the longer the decoder may take over it, and the mixer cannot wait long.
+  // No packet needs more bytes than the values that it decodes to would take: the encoder packs
+  // white noise at its highest quality into less than half of that.
+  const size_t largest = sample.packets.Largest();
+  const uint64_t blockValueBytes =
+      uint64_t{MaxFramesPerPacket(setup->format)} * sample.channels * sizeof(int16_t);
+  if (largest > blockValueBytes) {
+    return "a packet of it is larger than the values that it decodes to";
   }
+  // The decoder copies each packet, with some padding, as it takes it. So small a packet keeps it
+  // within its bound once open, since opening takes far more scratch space than that for a moment.
+  const uint64_t copy = largest + AV_INPUT_BUFFER_PADDING_SIZE;
   // A sample of no frames never opens one.
   sample.decoderBytes = sample.frames == 0 ? 0 : setup->decoder.playing + HeapBlockBytes(copy);
   return nullptr;

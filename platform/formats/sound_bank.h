@@ -98,7 +98,8 @@ struct PackedSample {
 
 // Nothing when the bytes are not a whole bank, or the bank carries more than kMaxBankCodecSetups
 // different codec setups, or a sample claims more frames than its packets can decode to or would
-// decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound, or its codec setup
+// decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound or takes more bytes
+// than the 16-bit values that a packet may decode to, or its codec setup
 // cannot be read, is for another rate or number of channels, or would have the decoder build
 // oversized tables or hold more than kMaxDecoderBytes.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);

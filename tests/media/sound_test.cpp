@@ -408,6 +408,17 @@ TEST(SoundBankTest, APacketThatIsNotOneOfSoundIsRefused) {
        },
        false},
       {"an empty packet", [](const test::LooseSample&) { return formats::Bytes{}; }, false},
+      // A packet decodes to half a long block at most.
+      {"a packet of as many bytes as the values of half a long block",
+       [](const test::LooseSample& sample) {
+         return formats::Bytes(HalfLongBlock(sample) * sample.channels * sizeof(int16_t));
+       },
+       true},
+      {"one of a byte more",
+       [](const test::LooseSample& sample) {
+         return formats::Bytes(HalfLongBlock(sample) * sample.channels * sizeof(int16_t) + 1);
+       },
+       false},
   };
   for (const auto& [what, packet, read] : kPackets) {
     EXPECT_EQ(formats::ReadSoundBank(AsBytes(withPacket(packet))).has_value(), read) << what;

@@ -184,18 +184,6 @@ TEST(VorbisSetup, ABankIsReadOnlyIfItsSetupSuitsTheSampleAndItsDecoderStaysWithi
     const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
     EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), read) << what;
   }
-
-  // The decoder takes a copy of each packet, which is as much its own as its tables.
-  for (const bool over : {false, true}) {
-    const std::string bank = test::RepackedBankFile(tone, [&](test::LooseSample& sample) {
-      const uint64_t playing = formats::WeighDecoder(sample.codecSetup).value().playing;
-      const size_t room = formats::kMaxDecoderBytes - playing - AV_INPUT_BUFFER_PADDING_SIZE;
-      sample.packets.at(3).resize(room + over);
-    });
-    const formats::ByteView bytes(reinterpret_cast<const uint8_t*>(bank.data()), bank.size());
-    EXPECT_EQ(formats::ReadSoundBank(bytes).has_value(), !over)
-        << "a packet of what is left, " << (over ? "and a byte" : "exactly");
-  }
 }
 
 }  // namespace
