@@ -167,6 +167,21 @@ TEST_F(SoundBudgetTest, ARefusedBankGivesBackItsShareOfThePool) {
   ::testing::internal::GetCapturedStderr();
 }
 
+// A bank may hold no samples, and is charged to the pool once however often its group loads.
+TEST_F(SoundBudgetTest, ABankOfNoSamplesIsChargedToThePoolOnce) {
+  test::LooseSample filling = Tone(false);
+  filling.packets.resize(kPool / 2 / 5, {0});
+  FMOD::EventSystem* system = Start({{"A", {}}, {"B", {filling}}});
+  // What follows its samples is not read, but it is resident all the same.
+  formats::Bytes& empty = g_files.at("sound/A.fsb");
+  empty.resize(kPool / 3);
+  ASSERT_GT(empty.size() * 2 + g_files.at("sound/B.fsb").size(), size_t{kPool});
+
+  EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_OK);
+  EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_OK);
+  EXPECT_EQ(Group(system, "B")->loadEventData(), FMOD_OK);
+}
+
 // Neither opens a decoder that would never be taken.
 TEST_F(SoundBudgetTest, NoDecoderOpensForASampleOfNoFramesNorForAStartRefusedAChannel) {
   test::LooseSample empty = Tone();
