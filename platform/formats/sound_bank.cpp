@@ -191,9 +191,15 @@ class SetupWeigher {
   // Null when the bank would carry more than kMaxBankCodecSetups.
   const SetupVerdict* Find(ByteView codecSetup) {
     const std::string_view key(reinterpret_cast<const char*>(codecSetup.data()), codecSetup.size());
-    if (const auto found = m_verdicts.find(key); found != m_verdicts.end()) return &found->second;
-    if (m_verdicts.size() == kMaxBankCodecSetups) return nullptr;
-    return &m_verdicts.emplace(key, WeighOrRecall(codecSetup)).first->second;
+    // The samples of a bank mostly carry the setup of the one before.
+    if (m_last && m_last->first == key) return &m_last->second;
+    auto found = m_verdicts.find(key);
+    if (found == m_verdicts.end()) {
+      if (m_verdicts.size() == kMaxBankCodecSetups) return nullptr;
+      found = m_verdicts.emplace(key, WeighOrRecall(codecSetup)).first;
+    }
+    m_last = &*found;
+    return &found->second;
   }
 
  private:
@@ -203,6 +209,7 @@ class SetupWeigher {
     size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
   };
   std::unordered_map<std::string, SetupVerdict, Hash, std::equal_to<>> m_verdicts;
+  const std::pair<const std::string, SetupVerdict>* m_last = nullptr;  // Stays put as others come.
 };
 
 constexpr char kTooManySetups[] = "the bank would carry more codec setups than one may";
