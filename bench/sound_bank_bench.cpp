@@ -46,18 +46,55 @@ double SecondsToRead(const formats::Bytes& bank, bool* read = nullptr) {
   return seconds;
 }
 
-// The disc's music bank, read in seconds per byte once its setup has been weighed: the median of
-// many reads.
-double MusicSecondsPerByte() {
-  const formats::Bytes& music = DiscBanks().at("Sound/Wii/Music.fsb");
-  std::vector<double> seconds(31);
-  for (double& read : seconds) read = SecondsToRead(music);
-  std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
-  return seconds[seconds.size() / 2] / static_cast<double>(music.size());
+// The disc's music bank with `variant` for the bit rate that its setup's identification header
+// gives, which is only a hint: a setup that no bank read before has carried, so that it is weighed
+// as on the bank's first read.
+formats::Bytes MusicWithSetupOfItsOwn(uint32_t variant) {
+  formats::Bytes bank = DiscBanks().at("Sound/Wii/Music.fsb");
+  formats::FieldReader in(bank);
+  in.Text();
+  for (int field = 0; field < 4; ++field) in.Number();  // The count, the rate, channels and frames.
+  const formats::ByteView setup = in.View();
+  // The lengths of the first two headers, laced, after their count.
+  size_t at = 1;
+  for (int header = 0; header < 2; ++header) {
+    while (setup[at] == 255) ++at;
+    ++at;
+  }
+  constexpr size_t kHighestBitRate = 16;  // After the type, the name, the version and more.
+  const size_t offset = static_cast<size_t>(setup.data() - bank.data()) + at + kHighestBitRate;
+  for (size_t byte = 0; byte < sizeof variant; ++byte)
+    bank[offset + byte] = variant >> 8 * byte & 0xFF;
+  return bank;
+}
+
+// The disc's music bank, read in seconds per byte, the median of many reads: as on its first read,
+// when its setup is weighed, and again.
+struct MusicReads {
+  double first = 0;
+  double again = 0;
+};
+
+MusicReads MusicSecondsPerByte() {
+  constexpr int kReads = 31;
+  const auto median = [](std::vector<double> seconds) {
+    std::ranges::nth_element(seconds, seconds.begin() + seconds.size() / 2);
+    return seconds[seconds.size() / 2];
+  };
+  std::vector<double> first;
+  std::vector<double> again;
+  static uint32_t variant = 0;
+  for (int read = 0; read < kReads; ++read) {
+    first.push_back(SecondsToRead(MusicWithSetupOfItsOwn(++variant)));
+    again.push_back(SecondsToRead(DiscBanks().at("Sound/Wii/Music.fsb")));
+  }
+  const auto bytes = static_cast<double>(DiscBanks().at("Sound/Wii/Music.fsb").size());
+  return {.first = median(first) / bytes, .again = median(again) / bytes};
 }
 
 // Reads the banks that `make(iteration)` gives, in turn, as one iteration, and says how long the
-// slowest iteration took against the music bank for as many bytes, and whether they were read.
+// slowest iteration took against the music bank for as many bytes, read for the first time and
+// again, and whether they were read.
 void Read(benchmark::State& state,
           const std::function<std::vector<formats::Bytes>(int iteration)>& make) {
   if (DiscBanks().empty()) return state.SkipWithError("the disc has not been built");
@@ -82,11 +119,12 @@ void Read(benchmark::State& state,
     if (iteration++ == 0) first = seconds;
     slowest = std::max(slowest, seconds);
   }
-  const double music = MusicSecondsPerByte() * static_cast<double>(bytes);
+  const MusicReads music = MusicSecondsPerByte();
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["read"] = read;
   state.counters["first_ms"] = first * 1e3;
-  state.counters["slowest_vs_music"] = slowest / music;
+  state.counters["vs_music_again"] = slowest / (music.again * static_cast<double>(bytes));
+  state.counters["vs_music_first"] = slowest / (music.first * static_cast<double>(bytes));
 }
 
 // The same banks at each iteration: the first finds their setups unweighed.
