@@ -93,19 +93,17 @@ MusicReads MusicSecondsPerByte() {
 }
 
 // Reads the banks that `make(iteration)` gives, in turn, as one iteration, and says how long the
-// slowest iteration took against the music bank for as many bytes, read for the first time and
+// median iteration took against the music bank's median for as many bytes, as first read and read
 // again, and whether they were read.
 void Read(benchmark::State& state,
           const std::function<std::vector<formats::Bytes>(int iteration)>& make) {
   if (DiscBanks().empty()) return state.SkipWithError("the disc has not been built");
-  int iteration = 0;
   size_t bytes = 0;
   bool read = true;
-  double first = 0;
-  double slowest = 0;
+  std::vector<double> iterations;
   for (auto _ : state) {
     state.PauseTiming();
-    const std::vector<formats::Bytes> banks = make(iteration);
+    const std::vector<formats::Bytes> banks = make(static_cast<int>(iterations.size()));
     state.ResumeTiming();
     double seconds = 0;
     bytes = 0;
@@ -116,15 +114,17 @@ void Read(benchmark::State& state,
       bytes += bank.size();
     }
     state.SetIterationTime(seconds);
-    if (iteration++ == 0) first = seconds;
-    slowest = std::max(slowest, seconds);
+    iterations.push_back(seconds);
   }
+  const double first = iterations.front();
+  std::ranges::nth_element(iterations, iterations.begin() + iterations.size() / 2);
+  const double median = iterations[iterations.size() / 2];
   const MusicReads music = MusicSecondsPerByte();
   state.counters["MB"] = static_cast<double>(bytes) / 1e6;
   state.counters["read"] = read;
   state.counters["first_ms"] = first * 1e3;
-  state.counters["vs_music_again"] = slowest / (music.again * static_cast<double>(bytes));
-  state.counters["vs_music_first"] = slowest / (music.first * static_cast<double>(bytes));
+  state.counters["vs_music_again"] = median / (music.again * static_cast<double>(bytes));
+  state.counters["vs_music_first"] = median / (music.first * static_cast<double>(bytes));
 }
 
 // The same banks at each iteration: the first finds their setups unweighed.
@@ -198,6 +198,50 @@ const test::CraftedCodebook kSparse = [] {
 }();
 const test::CraftedCodebook kSmallest = {.lengths = {1, 1}};
 
+// Codebooks of 256 entries each, of codes from 1 to 32 bits in a shuffled order, as many as the
+// decoder's bound lets through: the slowest to weigh for their entries that were found, since their
+// words must be sorted and their tables run deep. Their lengths take five bits an entry.
+std::vector<test::CraftedCodebook> DeepCodebooks() {
+  test::CraftedCodebook book;
+  for (uint8_t length = 1; length <= 24; ++length) book.lengths.push_back(length);
+  book.lengths.insert(book.lengths.end(), 24, 31);   // What the longest of 24 bits leaves free,
+  book.lengths.insert(book.lengths.end(), 208, 32);  // filled.
+  uint32_t state = 1;
+  for (size_t entry = book.lengths.size() - 1; entry > 0; --entry) {
+    state = state * 1664525 + 1013904223;
+    std::swap(book.lengths[entry], book.lengths[(state >> 8) % (entry + 1)]);
+  }
+  constexpr formats::StreamFormat kFormat = {
+      .channels = 1, .rate = 8000, .shortBlock = 256, .longBlock = 2048};
+  std::vector<test::CraftedCodebook> books = {book};
+  while (formats::WeighDecoder(test::CodecSetup(kFormat, test::SetupHeader({.codebooks = books})))
+             .value()
+             .Most() <= formats::kMaxDecoderBytes) {
+    books.push_back(book);
+  }
+  books.pop_back();
+  return books;
+}
+
+// `count` setups of DeepCodebooks, each at a rate of its own.
+std::vector<formats::Bytes> DeepSetups(size_t count, uint32_t variant) {
+  static const std::vector<test::CraftedCodebook> books = DeepCodebooks();
+  std::vector<formats::Bytes> setups;
+  for (size_t setup = 0; setup < count; ++setup) {
+    const formats::StreamFormat format = {.channels = 1,
+                                          .rate = static_cast<uint32_t>(8000 + setup * 2000),
+                                          .shortBlock = 256,
+                                          .longBlock = 2048};
+    formats::Bytes bytes = test::CodecSetup(format, test::SetupHeader({.codebooks = books}));
+    constexpr size_t kHighestBitRate = 3 + 16;
+    for (size_t byte = 0; byte < sizeof variant; ++byte) {
+      bytes[kHighestBitRate + byte] = variant >> 8 * byte & 0xFF;
+    }
+    setups.push_back(std::move(bytes));
+  }
+  return setups;
+}
+
 // The crafted banks are made afresh for each iteration, of setups that no bank before has carried.
 void Crafted(benchmark::State& state, formats::Bytes (*make)(uint32_t variant)) {
   Read(state, [&](int iteration) { return std::vector<formats::Bytes>{make(iteration + 1)}; });
@@ -217,15 +261,27 @@ formats::Bytes IdenticalHeavySetups(uint32_t variant) {
   return Filling(Setups(kHeavy, 1, variant));
 }
 // The most different ones that a bank may carry, and each sample after them with one of those.
+constexpr size_t kMostHeavySetups = formats::kMaxBankCodebookEntries / 65536;
 formats::Bytes DistinctHeavySetups(uint32_t variant) {
-  return Filling(Setups(kHeavy, formats::kMaxBankCodecSetups, variant));
+  return Filling(Setups(kHeavy, kMostHeavySetups, variant));
 }
-// One more than a bank may carry: it is refused as the first sample of that one comes.
+// One more than a bank may carry: it is refused as the first sample of that one comes, before it is
+// weighed.
 formats::Bytes TooManyHeavySetups(uint32_t variant) {
-  return Filling(Setups(kHeavy, formats::kMaxBankCodecSetups + 1, variant));
+  return Filling(Setups(kHeavy, kMostHeavySetups + 1, variant));
 }
 formats::Bytes DistinctSparseSetups(uint32_t variant) {
-  return Filling(Setups(kSparse, formats::kMaxBankCodecSetups, variant));
+  return Filling(Setups(kSparse, kMostHeavySetups, variant));
+}
+// As many of the smallest as a bank may carry.
+formats::Bytes DistinctSmallestSetups(uint32_t variant) {
+  return Filling(Setups(kSmallest, formats::kMaxBankCodecSetups, variant));
+}
+// As many as a bank may carry, each carried by as many samples.
+formats::Bytes DistinctDeepSetups(uint32_t variant) {
+  const size_t entries = DeepCodebooks().size() * 256;
+  return Filling(DeepSetups(
+      std::min(formats::kMaxBankCodecSetups, formats::kMaxBankCodebookEntries / entries), variant));
 }
 formats::Bytes ManySmallSamples(uint32_t variant) { return Filling(Setups(kSmallest, 1, variant)); }
 // Packets of a byte, as many as fill the pool, in a single sample. Each takes five bytes: its
@@ -254,6 +310,8 @@ BANK_BENCHMARK("IdenticalHeavySetups", Crafted, IdenticalHeavySetups, IdenticalH
 BANK_BENCHMARK("DistinctHeavySetups", Crafted, DistinctHeavySetups, DistinctHeavySetups);
 BANK_BENCHMARK("TooManyHeavySetups", Crafted, TooManyHeavySetups, TooManyHeavySetups);
 BANK_BENCHMARK("DistinctSparseSetups", Crafted, DistinctSparseSetups, DistinctSparseSetups);
+BANK_BENCHMARK("DistinctDeepSetups", Crafted, DistinctDeepSetups, DistinctDeepSetups);
+BANK_BENCHMARK("DistinctSmallestSetups", Crafted, DistinctSmallestSetups, DistinctSmallestSetups);
 BANK_BENCHMARK("ManySmallSamples", Crafted, ManySmallSamples, ManySmallSamples);
 BANK_BENCHMARK("OneBytePackets", Crafted, OneBytePackets, OneBytePackets);
 

@@ -127,25 +127,32 @@ struct SetupVerdict {
   const char* fault = nullptr;
   StreamFormat format;
   DecoderWeight decoder;
+  uint64_t entries = 0;  // That its codebooks claim.
 };
 
-SetupVerdict Verdict(const char* fault) { return {.fault = fault, .format = {}, .decoder = {}}; }
+SetupVerdict Verdict(const char* fault, uint64_t entries = 0) {
+  return {.fault = fault, .format = {}, .decoder = {}, .entries = entries};
+}
 
-SetupVerdict Weigh(ByteView codecSetup) {
+// The entries that a setup's codebooks claim, walked no further than a sample's may come to;
+// nothing when they cannot be walked.
+std::optional<CodebookTotals> CodebooksOf(ByteView codecSetup) {
+  return WeighCodebooks(codecSetup, {.entries = kMaxCodebookEntries, .values = kMaxCodebookValues});
+}
+
+SetupVerdict Weigh(ByteView codecSetup, const std::optional<CodebookTotals>& codebooks) {
   const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
-  if (!format) return Verdict("its codec setup cannot be read");
-  const std::optional<CodebookTotals> codebooks =
-      WeighCodebooks(codecSetup, {.entries = kMaxCodebookEntries, .values = kMaxCodebookValues});
-  if (!codebooks) return Verdict("its codec setup cannot be read");
+  if (!format || !codebooks) return Verdict("its codec setup cannot be read");
   if (codebooks->entries > kMaxCodebookEntries || codebooks->values > kMaxCodebookValues) {
-    return Verdict("its codec setup claims larger codebooks than the decoder may build");
+    return Verdict("its codec setup claims larger codebooks than the decoder may build",
+                   codebooks->entries);
   }
   const std::optional<DecoderWeight> decoder = WeighDecoder(codecSetup);
-  if (!decoder) return Verdict("its codec setup cannot be decoded");
+  if (!decoder) return Verdict("its codec setup cannot be decoded", codebooks->entries);
   if (decoder->Most() > kMaxDecoderBytes) {
-    return Verdict("its decoder would hold more than a sample may");
+    return Verdict("its decoder would hold more than a sample may", codebooks->entries);
   }
-  return {.fault = nullptr, .format = *format, .decoder = *decoder};
+  return {.fault = nullptr, .format = *format, .decoder = *decoder, .entries = codebooks->entries};
 }
 
 // The verdicts on the setups weighed lately, for the banks read after them. The disc's banks carry
@@ -177,32 +184,57 @@ class RecentSetups {
   std::deque<std::pair<Bytes, SetupVerdict>> m_setups;  // The newest last.
 };
 
-SetupVerdict WeighOrRecall(ByteView codecSetup) {
-  static RecentSetups recent;
-  if (std::optional<SetupVerdict> verdict = recent.Find(codecSetup)) return *verdict;
-  const SetupVerdict verdict = Weigh(codecSetup);
-  recent.Keep(codecSetup, verdict);
-  return verdict;
-}
+constexpr char kTooManySetups[] = "the bank would carry more codec setups than one may";
+constexpr char kTooManyEntries[] =
+    "the codec setups of the bank would claim more codebook entries than one may";
 
-// The codec setups of one bank, each weighed as the first sample that carries it comes.
+// The codec setups of one bank, each weighed as the first sample that carries it comes, unless it
+// was weighed lately.
 class SetupWeigher {
  public:
-  // Null when the bank would carry more than kMaxBankCodecSetups.
+  // Null when the bank would carry more setups than it may, or setups whose codebooks claim more
+  // entries together than it may; Fault says which.
   const SetupVerdict* Find(ByteView codecSetup) {
     const std::string_view key(reinterpret_cast<const char*>(codecSetup.data()), codecSetup.size());
     // The samples of a bank mostly carry the setup of the one before.
     if (m_last && m_last->first == key) return &m_last->second;
     auto found = m_verdicts.find(key);
     if (found == m_verdicts.end()) {
-      if (m_verdicts.size() == kMaxBankCodecSetups) return nullptr;
-      found = m_verdicts.emplace(key, WeighOrRecall(codecSetup)).first;
+      const std::optional<SetupVerdict> verdict = WeighOrRecall(codecSetup);
+      if (!verdict) return nullptr;
+      found = m_verdicts.emplace(key, *verdict).first;
     }
     m_last = &*found;
     return &found->second;
   }
 
+  const char* Fault() const { return m_fault; }
+
  private:
+  std::optional<SetupVerdict> WeighOrRecall(ByteView codecSetup) {
+    static RecentSetups recent;
+    if (m_verdicts.size() == kMaxBankCodecSetups) return Refuse(kTooManySetups);
+    std::optional<SetupVerdict> verdict = recent.Find(codecSetup);
+    // The entries are walked first, so that those past the bank's bound are never weighed.
+    const std::optional<CodebookTotals> codebooks =
+        verdict ? CodebookTotals{.entries = verdict->entries, .values = 0}
+                : CodebooksOf(codecSetup);
+    if (codebooks && codebooks->entries > kMaxBankCodebookEntries - m_entries) {
+      return Refuse(kTooManyEntries);
+    }
+    if (!verdict) {
+      verdict = Weigh(codecSetup, codebooks);
+      recent.Keep(codecSetup, *verdict);
+    }
+    m_entries += verdict->entries;
+    return verdict;
+  }
+
+  std::optional<SetupVerdict> Refuse(const char* fault) {
+    m_fault = fault;
+    return std::nullopt;
+  }
+
   // Heterogeneous lookup, so that finding a setup copies nothing.
   struct Hash {
     using is_transparent = void;
@@ -210,9 +242,9 @@ class SetupWeigher {
   };
   std::unordered_map<std::string, SetupVerdict, Hash, std::equal_to<>> m_verdicts;
   const std::pair<const std::string, SetupVerdict>* m_last = nullptr;  // Stays put as others come.
+  uint64_t m_entries = 0;  // That the setups so far claim.
+  const char* m_fault = nullptr;
 };
-
-constexpr char kTooManySetups[] = "the bank would carry more codec setups than one may";
 
 // Why a sample would not be played as it stands, or null. The reader takes a bank that holds such a
 // sample as damaged, and the writer names the fault rather than write it. Sets what the sample's
@@ -220,7 +252,7 @@ constexpr char kTooManySetups[] = "the bank would carry more codec setups than o
 const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
   if (!IsPlayable(sample.rate, sample.channels)) return "its rate or channels cannot be played";
   const SetupVerdict* setup = setups.Find(sample.codecSetup);
-  if (!setup) return kTooManySetups;
+  if (!setup) return setups.Fault();
   if (setup->fault) return setup->fault;
   if (setup->format.rate != sample.rate || setup->format.channels != sample.channels) {
     return "its codec setup is for another rate or number of channels";

@@ -26,15 +26,17 @@ inline constexpr uint64_t kMaxSampleDecodedBytes = uint64_t{128} << 20;
 // What all the banks that the game holds at once may come to hold, in bytes, once each of their
 // samples has started: its packets, its decoder and its decoded values. See HeldBytes.
 inline constexpr uint64_t kMaxHeldSoundBytes = uint64_t{256} << 20;
-// How many different codec setups one bank may carry. Each is weighed once, however many samples
-// share it, and weighing one can take 2 ms; with this a bank is read within some 30 ms at start-up
-// whatever it holds. Every bank that the encoder writes at one rate, one number of channels and one
-// quality carries a single setup.
+// What the different codec setups of one bank may come to: so many, whose codebooks claim so many
+// entries together, as many as four samples may each claim. A bank's reading is bound by these,
+// since each setup is weighed once however many samples share it, and weighing takes time for each
+// entry. Every bank that the encoder writes at one rate, one number of channels and one quality
+// carries a single setup, of at most 11,813 entries.
 inline constexpr size_t kMaxBankCodecSetups = 16;
+inline constexpr uint64_t kMaxBankCodebookEntries = uint64_t{4} << 16;
 
 // `quality` runs from 0 (smallest) to 10. Throws std::runtime_error when a sound cannot be encoded,
 // or would make a bank that ReadSoundBank refuses (one longer than kMaxSampleDecodedBytes allows,
-// or of more codec setups than kMaxBankCodecSetups).
+// or of more codec setups or codebook entries than a bank may carry).
 Bytes WriteSoundBank(std::span<const Pcm> sounds, float quality = 5);
 
 // A sample's packets, one after another in a single block, since a packet of silence is a byte or
@@ -97,11 +99,12 @@ struct PackedSample {
 };
 
 // Nothing when the bytes are not a whole bank, or the bank carries more than kMaxBankCodecSetups
-// different codec setups, or a sample claims more frames than its packets can decode to or would
-// decode to more than kMaxSampleDecodedBytes, or a packet is not one of sound or takes more bytes
-// than the 16-bit values that a packet may decode to, or its codec setup
-// cannot be read, is for another rate or number of channels, or would have the decoder build
-// oversized tables or hold more than kMaxDecoderBytes.
+// different codec setups or more than kMaxBankCodebookEntries in their codebooks, or a sample
+// claims more frames than its packets can decode to or would decode to more than
+// kMaxSampleDecodedBytes, or a packet is not one of sound or takes more bytes than the 16-bit
+// values that a packet may decode to, or its codec setup cannot be read, is for another rate or
+// number of channels, or would have the decoder build oversized tables or hold more than
+// kMaxDecoderBytes.
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // What a sample holds once it has been decoded, or all the samples of a bank: each has room for

@@ -445,6 +445,30 @@ TEST(SoundBankTest, ABankCarriesNoMoreDifferentCodecSetupsThanTheBound) {
   EXPECT_THROW(formats::WriteSoundBank(sounds), std::runtime_error);
 }
 
+// Weighing a setup takes time for each entry of its codebooks, and a few bytes can claim many.
+TEST(SoundBankTest, TheSetupsOfABankClaimNoMoreCodebookEntriesTogetherThanTheBound) {
+  const auto sampleOf = [](uint32_t rate, const test::CraftedCodebook& book) {
+    const formats::StreamFormat format = {
+        .channels = 1, .rate = rate, .shortBlock = 256, .longBlock = 2048};
+    return test::LooseSample{
+        .rate = rate,
+        .channels = 1,
+        .frames = 0,
+        .codecSetup = test::CodecSetup(format, test::SetupHeader({.codebooks = {book}})),
+        .packets = {{0}}};
+  };
+  // As many entries as a sample may claim, in lengths written as one run.
+  const test::CraftedCodebook most = {.lengths = std::vector<uint8_t>(65536, 16)};
+  std::vector<test::LooseSample> samples;
+  for (uint32_t rate = 8000; samples.size() * 65536 < formats::kMaxBankCodebookEntries;
+       rate += 1000) {
+    samples.push_back(sampleOf(rate, most));
+  }
+  EXPECT_TRUE(formats::ReadSoundBank(test::LooseBank(samples))) << "as many as the bound";
+  samples.push_back(sampleOf(48000, {.lengths = {1, 1}}));
+  EXPECT_FALSE(formats::ReadSoundBank(test::LooseBank(samples))) << "two more";
+}
+
 // A packet of silence is a byte or two, so a bank's size says little of how long it may be.
 TEST(SoundBankTest, ASampleDecodesToNoMoreThanASoundMayTake) {
   // One second of tone, then as many packets of silence as fill the pool for sound.
