@@ -114,6 +114,8 @@ uint64_t DecodedBytes(std::span<const PackedSample> bank);
 
 // The most that a sample that has been read may come to hold once it has started, or all the
 // samples of a bank: its packets and setup as they are stored, its decoder, and its decoded values.
+// While its decoder opens it holds more for a moment, as much as kMaxDecoderBytes; decoders open
+// one at a time, on the game's thread, so that passing peak is left to that bound.
 uint64_t HeldBytes(const PackedSample& sample);
 uint64_t HeldBytes(std::span<const PackedSample> bank);
 

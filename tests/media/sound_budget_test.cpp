@@ -1,20 +1,25 @@
 // What a bank is charged as it loads: all that its samples may come to hold once they have started,
 // and nothing more is held than that.
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/audio.h"
+#include "platform/audio/test_speaker.h"
 #include "platform/formats/event_project.h"
 #include "platform/formats/sound_bank.h"
+#include "platform/os.h"
 #include "tests/support/console_test.h"
 #include "tests/support/media.h"
 #include "tests/support/vorbis_setups.h"
 
 namespace {
 
-// The sound layer's files, by the names that it asks for.
+// The sound layer's files, by the names that it asks for, and those of them that cannot be read.
 std::map<std::string, formats::Bytes> g_files;
+std::map<const formats::Bytes*, bool> g_unreadable;
 
 FMOD_RESULT Open(const char* name, int /*unicode*/, unsigned* size, void** handle,
                  void** /*user*/) {
@@ -29,6 +34,7 @@ FMOD_RESULT Close(void* /*handle*/, void* /*user*/) { return FMOD_OK; }
 
 FMOD_RESULT Read(void* handle, void* buffer, unsigned size, unsigned* bytesRead, void* /*user*/) {
   const auto& bytes = *static_cast<const formats::Bytes*>(handle);
+  if (g_unreadable[&bytes]) return FMOD_ERR_FILE_EOF;
   *bytesRead = std::min<unsigned>(size, bytes.size());
   std::copy_n(bytes.begin(), *bytesRead, static_cast<uint8_t*>(buffer));
   return FMOD_OK;
@@ -59,13 +65,17 @@ class SoundBudgetTest : public test::ConsoleTest {
 
   // Starts the sound layer with the groups "A", "B" and "C", each of one event of its name that
   // takes the next of its bank's samples at each start.
+  // As many of an event as the channels may sound at once.
   FMOD::EventSystem* Start(const std::map<std::string, std::vector<test::LooseSample>>& banks,
                            int channels = 40) {
     formats::EventProject project;
     for (const auto& [name, samples] : banks) {
       formats::EventLayer layer{.samples = {}, .loops = true};
       for (uint32_t sample = 0; sample < samples.size(); ++sample) layer.samples.push_back(sample);
-      project.push_back({.path = name, .bank = name + ".fsb", .events = {{.name = name}}});
+      project.push_back(
+          {.path = name,
+           .bank = name + ".fsb",
+           .events = {{.name = name, .maxPlaybacks = static_cast<uint32_t>(channels)}}});
       project.back().events.back().layers.push_back(layer);
       g_files[std::string(kFolder) + "/" + name + ".fsb"] = test::LooseBank(samples);
     }
@@ -109,15 +119,25 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
   manyPackets.packets.resize(kPool / 2 / 5, {0});  // Each is a byte, behind its length.
   const std::map<std::string, std::vector<test::LooseSample>> kBanks = {
       {"A", Copies(Tone(), kHeavy)}, {"B", {manyPackets}}};
-  FMOD::EventSystem* system = Start(kBanks);
+  FMOD::EventSystem* system = Start(kBanks, /*channels=*/kHeavy + 1);
 
+  // The mixer decodes what it records, with room for all of a sample's values at its first block;
+  // what it has recorded is let go before each measure.
+  platform::audio::StartRecording();
+  const auto heldNow = [] {
+    platform::audio::TakeRecording();
+    return test::HostBytesInUse();
+  };
   for (const auto& [name, bank] : kBanks) {
-    const size_t before = test::HostBytesInUse();
+    const size_t before = heldNow();
     ASSERT_EQ(Group(system, name.c_str())->loadEventData(), FMOD_OK) << name;
     for (size_t start = 0; start < bank.size(); ++start) {
       ASSERT_EQ(StartEvent(system, name.c_str()), FMOD_OK) << name;
     }
-    const size_t held = test::HostBytesInUse() - before;
+    // The retrace has it mix a frame's worth, on a thread of its own.
+    for (int frame = 0; frame < 3; ++frame) VIWaitForRetrace();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const size_t held = heldNow() - before;
     EXPECT_LE(held, ChargeOf(bank)) << name;
     if (name == "A") {
       EXPECT_GT(held, kHeavy * kDecoderHolds) << "each has opened its decoder";
@@ -141,9 +161,10 @@ TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {
   EXPECT_EQ(errors.find("B.fsb"), std::string::npos) << errors;
 }
 
-// A bank is charged to the pool before it is read; once refused, it is charged no more.
-TEST_F(SoundBudgetTest, ARefusedBankGivesBackItsShareOfThePool) {
-  // Each of the three fits the pool, but no two of them.
+// A file is charged to the pool before it is read; once it cannot be read or is refused, it is
+// charged no more.
+TEST_F(SoundBudgetTest, ARefusedBankOrProjectGivesBackItsShareOfThePool) {
+  // Each fits the pool, but no two of them.
   constexpr size_t kPacketsEach = kPool / 2 / 5;
   const auto filling = [&](test::LooseSample sample) {
     sample.packets.resize(kPacketsEach, {0});
@@ -154,16 +175,22 @@ TEST_F(SoundBudgetTest, ARefusedBankGivesBackItsShareOfThePool) {
   const size_t heavyCount = formats::kMaxHeldSoundBytes / kDecoderHolds;
   std::vector<test::LooseSample> tooHeavy = Copies(Tone(), heavyCount);
   tooHeavy.push_back(filling(Tone(false)));
+  const test::LooseSample fine = filling(Tone(false));
+  g_files["sound/damaged project"] = formats::Bytes(kPool / 2 + 1, 0xFF);
   FMOD::EventSystem* system =
-      Start({{"A", {damaged}}, {"B", tooHeavy}, {"C", {filling(Tone(false))}}});
+      Start({{"A", {damaged}}, {"B", tooHeavy}, {"C", {fine}}, {"D", {fine}}, {"E", {fine}}});
+  g_unreadable[&g_files.at("sound/D.fsb")] = true;
   for (const auto& [name, file] : g_files) ASSERT_LT(file.size(), size_t{kPool}) << name;
-  ASSERT_GT(g_files.at("sound/A.fsb").size() + g_files.at("sound/C.fsb").size(), size_t{kPool});
-  ASSERT_GT(g_files.at("sound/B.fsb").size() + g_files.at("sound/C.fsb").size(), size_t{kPool});
+  for (const char* name : {"sound/A.fsb", "sound/B.fsb", "sound/D.fsb", "sound/damaged project"}) {
+    ASSERT_GT(g_files.at(name).size() + g_files.at("sound/E.fsb").size(), size_t{kPool}) << name;
+  }
 
   ::testing::internal::CaptureStderr();
+  EXPECT_EQ(system->load("damaged project"), FMOD_ERR_FORMAT);
   EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_ERR_FORMAT);
   EXPECT_EQ(Group(system, "B")->loadEventData(), FMOD_ERR_MEMORY);
-  EXPECT_EQ(Group(system, "C")->loadEventData(), FMOD_OK);
+  EXPECT_EQ(Group(system, "D")->loadEventData(), FMOD_ERR_FILE_EOF);
+  EXPECT_EQ(Group(system, "E")->loadEventData(), FMOD_OK);
   ::testing::internal::GetCapturedStderr();
 }
 
@@ -201,7 +228,21 @@ TEST_F(SoundBudgetTest, NoDecoderOpensForASampleOfNoFramesNorForAStartRefusedACh
   EXPECT_EQ(StartEvent(system, "A"), FMOD_OK);
   before = test::HostBytesInUse();
   EXPECT_EQ(StartEvent(system, "C"), FMOD_ERR_CHANNEL_ALLOC);
-  EXPECT_LT(test::HostBytesInUse(), before + kDecoderHolds) << "refused a channel";
+  EXPECT_LT(test::HostBytesInUse(), before + kDecoderHolds) << "an event refused a channel";
+
+  // A stream of the heavy sample, as the voices and the music play.
+  FMOD::System* sounds = nullptr;
+  system->getSystemObject(&sounds);
+  const formats::Bytes& file = g_files.at("sound/C.fsb");
+  FMOD::Sound* stream = nullptr;
+  ASSERT_EQ(sounds->createStream(reinterpret_cast<const char*>(file.data()),
+                                 FMOD::kOpenMemory | FMOD::kCreateStream,
+                                 {.length = static_cast<uint32_t>(file.size())}, &stream),
+            FMOD_OK);
+  FMOD::Channel* channel = nullptr;
+  before = test::HostBytesInUse();
+  EXPECT_EQ(sounds->playSound(stream, false, &channel), FMOD_ERR_CHANNEL_ALLOC);
+  EXPECT_LT(test::HostBytesInUse(), before + kDecoderHolds) << "a stream refused a channel";
 }
 
 }  // namespace
