@@ -132,22 +132,27 @@ std::optional<formats::PackedSample> SlowestToOpen() {
 // codes need. Before packets were bounded by the values that they decode to, codes of 32 bits in
 // packets of 300 kB were the slowest; within the bound, codes of 2, 4 or 8 bits, and vectors of 8
 // values, were quicker.
-std::optional<formats::PackedSample> BusiestPackets() {
+std::optional<formats::PackedSample> BusiestPacketsOf(const formats::StreamFormat& format) {
   constexpr uint32_t kBooks = 2;
   constexpr uint32_t kPasses = 8;
   const test::CraftedCodebook oneBit = {.lengths = {1, 1}, .dimensions = 1, .lookup = true};
-  const test::CraftedSetup setup = {.codebooks = std::vector(kBooks, oneBit),
-                                    .floors = {test::kFullFloor},
-                                    .residues = {{.type = 1,
-                                                  .end = kLongBlocks.longBlock / 2,
-                                                  .passes = kPasses,
-                                                  .books = kBooks}},
-                                    .couplingSteps = 1};
-  const formats::Bytes codecSetup = test::CodecSetup(kLongBlocks, setup);
+  const test::CraftedSetup setup = {
+      .codebooks = std::vector(kBooks, oneBit),
+      .floors = {test::kFullFloor},
+      .residues = {{.type = 1, .end = format.longBlock / 2, .passes = kPasses, .books = kBooks}},
+      .couplingSteps = 1};
+  const formats::Bytes codecSetup = test::CodecSetup(format, setup);
   // A packet may take as many bytes as the values that it decodes to.
-  const size_t largest = kLongBlocks.longBlock / 2 * kLongBlocks.channels * sizeof(int16_t);
-  return Crafted(kLongBlocks, codecSetup,
-                 test::BusiestPacket(setup, kLongBlocks.channels, largest));
+  const size_t largest = format.longBlock / 2 * format.channels * sizeof(int16_t);
+  return Crafted(format, codecSetup, test::BusiestPacket(setup, format.channels, largest));
+}
+
+std::optional<formats::PackedSample> BusiestPackets() { return BusiestPacketsOf(kLongBlocks); }
+
+// The same of the shortest blocks, with the longest beside them, which the packets' bound follows:
+// the first decode then reads as many packets as give the mixer's first block.
+std::optional<formats::PackedSample> BusiestShortPackets() {
+  return BusiestPacketsOf({.channels = 2, .rate = 48000, .shortBlock = 64, .longBlock = 8192});
 }
 
 constexpr int kIterations = 50;
@@ -169,6 +174,11 @@ BENCHMARK_CAPTURE(OpenAndDecode, SlowestToOpen, SlowestToOpen)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndDecode, BusiestPackets, BusiestPackets)
     ->Name("SoundDecoder/BusiestPackets")
+    ->UseManualTime()
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndDecode, BusiestShortPackets, BusiestShortPackets)
+    ->Name("SoundDecoder/BusiestShortPackets")
     ->UseManualTime()
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);

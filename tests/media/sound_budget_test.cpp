@@ -1,10 +1,8 @@
 // What a bank is charged as it loads: all that its samples may come to hold once they have started,
 // and nothing more is held than that.
 
-#include <chrono>
 #include <map>
 #include <string>
-#include <thread>
 
 #include "platform/audio.h"
 #include "platform/audio/test_speaker.h"
@@ -134,9 +132,15 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
     for (size_t start = 0; start < bank.size(); ++start) {
       ASSERT_EQ(StartEvent(system, name.c_str()), FMOD_OK) << name;
     }
-    // The retrace has it mix a frame's worth, on a thread of its own.
-    for (int frame = 0; frame < 3; ++frame) VIWaitForRetrace();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The mixer runs on a thread of its own, a block at a time. Once it has recorded a block after
+    // the starts, each of them has decoded its first.
+    platform::audio::TakeRecording();
+    bool mixed = false;
+    for (int frame = 0; frame < 600 && !mixed; ++frame) {
+      VIWaitForRetrace();
+      mixed = !platform::audio::TakeRecording().empty();
+    }
+    ASSERT_TRUE(mixed) << name;
     const size_t held = heldNow() - before;
     EXPECT_LE(held, ChargeOf(bank)) << name;
     if (name == "A") {

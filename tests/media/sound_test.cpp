@@ -445,6 +445,19 @@ TEST(SoundBankTest, ABankCarriesNoMoreDifferentCodecSetupsThanTheBound) {
   EXPECT_THROW(formats::WriteSoundBank(sounds), std::runtime_error);
 }
 
+// A packet may take no more bytes than the values that it decodes to. White noise packs worst, near
+// 27 kHz in stereo at the highest quality, into less than half of that.
+TEST(SoundBankTest, WhiteNoiseAtTheHighestQualityIsWrittenAndRead) {
+  formats::Pcm noise{.rate = 27000, .channels = 2, .samples = {}};
+  uint32_t state = 1;
+  for (int value = 0; value < noise.rate * noise.channels * 2; ++value) {
+    state = state * 1664525 + 1013904223;
+    noise.samples.push_back(static_cast<float>(state >> 8) / (1 << 23) - 1);
+  }
+  constexpr float kHighestQuality = 10;
+  EXPECT_TRUE(formats::ReadSoundBank(formats::WriteSoundBank({&noise, 1}, kHighestQuality)));
+}
+
 // Weighing a setup takes time for each entry of its codebooks, and a few bytes can claim many.
 TEST(SoundBankTest, TheSetupsOfABankClaimNoMoreCodebookEntriesTogetherThanTheBound) {
   const auto sampleOf = [](uint32_t rate, const test::CraftedCodebook& book) {
