@@ -46,25 +46,33 @@ double SecondsToRead(const formats::Bytes& bank, bool* read = nullptr) {
   return seconds;
 }
 
-// The disc's music bank with `variant` for the bit rate that its setup's identification header
-// gives, which is only a hint: a setup that no bank read before has carried, so that it is weighed
-// as on the bank's first read.
+// Writes `value` at the start of `bytes`, from its lowest byte, as the bank's fields hold numbers.
+void PutNumber(std::span<uint8_t> bytes, uint32_t value) {
+  for (size_t byte = 0; byte < sizeof value; ++byte) bytes[byte] = value >> 8 * byte & 0xFF;
+}
+
+// Gives `codecSetup` `variant` for the highest bit rate that its identification header gives, which
+// is only a hint: a setup that no bank read before has carried, so that it is weighed anew.
+void MarkSetup(std::span<uint8_t> codecSetup, uint32_t variant) {
+  // The lengths of the first two headers, laced, after their count.
+  size_t at = 1;
+  for (int header = 0; header < 2; ++header) {
+    while (codecSetup[at] == 255) ++at;
+    ++at;
+  }
+  constexpr size_t kHighestBitRate = 16;  // After the type, the name, the version and more.
+  PutNumber(codecSetup.subspan(at + kHighestBitRate), variant);
+}
+
+// The disc's music bank with a setup of its own, so that it is weighed as on the bank's first read.
 formats::Bytes MusicWithSetupOfItsOwn(uint32_t variant) {
   formats::Bytes bank = DiscBanks().at("Sound/Wii/Music.fsb");
   formats::FieldReader in(bank);
   in.Text();
   for (int field = 0; field < 4; ++field) in.Number();  // The count, the rate, channels and frames.
   const formats::ByteView setup = in.View();
-  // The lengths of the first two headers, laced, after their count.
-  size_t at = 1;
-  for (int header = 0; header < 2; ++header) {
-    while (setup[at] == 255) ++at;
-    ++at;
-  }
-  constexpr size_t kHighestBitRate = 16;  // After the type, the name, the version and more.
-  const size_t offset = static_cast<size_t>(setup.data() - bank.data()) + at + kHighestBitRate;
-  for (size_t byte = 0; byte < sizeof variant; ++byte)
-    bank[offset + byte] = variant >> 8 * byte & 0xFF;
+  const auto offset = static_cast<size_t>(setup.data() - bank.data());
+  MarkSetup(std::span(bank).subspan(offset, setup.size()), variant);
   return bank;
 }
 
@@ -127,16 +135,14 @@ void Read(benchmark::State& state,
   state.counters["vs_music_first"] = median / (music.first * static_cast<double>(bytes));
 }
 
-// The same banks at each iteration: the first finds their setups unweighed.
-void DiscBank(benchmark::State& state, const char* name) {
-  const auto found = DiscBanks().find(name);
-  if (found == DiscBanks().end()) return state.SkipWithError("the disc has not been built");
-  Read(state, [&](int) { return std::vector<formats::Bytes>{found->second}; });
-}
-
-void WholeDisc(benchmark::State& state) {
+// The same banks at each iteration, the one of `name` or, without one, all of them: the first
+// iteration finds their setups unweighed.
+void ReadDiscBanks(benchmark::State& state, const char* name) {
   std::vector<formats::Bytes> banks;
-  for (const auto& [name, bank] : DiscBanks()) banks.push_back(bank);
+  for (const auto& [bankName, bank] : DiscBanks()) {
+    if (!name || bankName == name) banks.push_back(bank);
+  }
+  if (banks.empty()) return state.SkipWithError("the disc has not been built");
   Read(state, [&](int) { return banks; });
 }
 
@@ -167,24 +173,24 @@ formats::Bytes Filling(const std::vector<formats::Bytes>& setups, uint32_t packe
     if (bank.size() + sample.size() > kPool) break;
     bank.insert(bank.end(), sample.begin(), sample.end());
   }
-  for (size_t byte = 0; byte < sizeof count; ++byte)
-    bank[countAt + byte] = count >> 8 * byte & 0xFF;
+  PutNumber(std::span(bank).subspan(countAt), count);
   return bank;
 }
 
-// A setup of one codebook, mono at one of 17 rates. `variant` goes in the bit rate that the
-// identification header gives, which is only a hint, so that each makes a setup of its own that no
-// bank read before has carried.
+// Mono at the `which`-th of 17 rates.
+formats::StreamFormat MonoFormat(size_t which) {
+  constexpr size_t kRates = 17;
+  return {.channels = 1,
+          .rate = static_cast<uint32_t>(8000 + which % kRates * 2000),
+          .shortBlock = 256,
+          .longBlock = 2048};
+}
+
+// A setup of one codebook, marked with `variant`.
 formats::Bytes OneCodebook(const test::CraftedCodebook& book, size_t rate, uint32_t variant) {
-  const formats::StreamFormat format = {.channels = 1,
-                                        .rate = static_cast<uint32_t>(8000 + rate % 17 * 2000),
-                                        .shortBlock = 256,
-                                        .longBlock = 2048};
-  formats::Bytes setup = test::CodecSetup(format, test::SetupHeader({.codebooks = {book}}));
-  constexpr size_t kHighestBitRate = 3 + 16;  // After the lengths, the type, the name and more.
-  for (size_t byte = 0; byte < sizeof variant; ++byte) {
-    setup[kHighestBitRate + byte] = variant >> 8 * byte & 0xFF;
-  }
+  formats::Bytes setup =
+      test::CodecSetup(MonoFormat(rate), test::SetupHeader({.codebooks = {book}}));
+  MarkSetup(setup, variant);
   return setup;
 }
 
@@ -198,23 +204,26 @@ const test::CraftedCodebook kSparse = [] {
 }();
 const test::CraftedCodebook kSmallest = {.lengths = {1, 1}};
 
-// Codebooks of 256 entries each, of codes from 1 to 32 bits in a shuffled order, as many as the
-// decoder's bound lets through: the slowest to weigh for their entries that were found, since their
-// words must be sorted and their tables run deep. Their lengths take five bits an entry.
+// Codebooks of kDeepBookEntries each, of codes from 1 to 32 bits in a shuffled order, as many as
+// the decoder's bound lets through: the slowest to weigh for their entries that were found, since
+// their words must be sorted and their tables run deep. Their lengths take five bits an entry.
+constexpr size_t kDeepBookEntries = 256;
 std::vector<test::CraftedCodebook> DeepCodebooks() {
+  constexpr uint8_t kChainedLengths = 24;  // One code of each length up to this,
   test::CraftedCodebook book;
-  for (uint8_t length = 1; length <= 24; ++length) book.lengths.push_back(length);
-  book.lengths.insert(book.lengths.end(), 24, 31);   // What the longest of 24 bits leaves free,
-  book.lengths.insert(book.lengths.end(), 208, 32);  // filled.
+  for (uint8_t length = 1; length <= kChainedLengths; ++length) book.lengths.push_back(length);
+  // then what the longest of them leaves free, filled by codes of 31 and 32 bits.
+  constexpr size_t kOf31Bits = 24;
+  book.lengths.insert(book.lengths.end(), kOf31Bits, 31);
+  book.lengths.resize(kDeepBookEntries, 32);
   uint32_t state = 1;
   for (size_t entry = book.lengths.size() - 1; entry > 0; --entry) {
     state = state * 1664525 + 1013904223;
     std::swap(book.lengths[entry], book.lengths[(state >> 8) % (entry + 1)]);
   }
-  constexpr formats::StreamFormat kFormat = {
-      .channels = 1, .rate = 8000, .shortBlock = 256, .longBlock = 2048};
   std::vector<test::CraftedCodebook> books = {book};
-  while (formats::WeighDecoder(test::CodecSetup(kFormat, test::SetupHeader({.codebooks = books})))
+  while (formats::WeighDecoder(
+             test::CodecSetup(MonoFormat(0), test::SetupHeader({.codebooks = books})))
              .value()
              .Most() <= formats::kMaxDecoderBytes) {
     books.push_back(book);
@@ -223,21 +232,13 @@ std::vector<test::CraftedCodebook> DeepCodebooks() {
   return books;
 }
 
-// `count` setups of DeepCodebooks, each at a rate of its own.
+// `count` setups of DeepCodebooks, each at a rate of its own, marked with `variant`.
 std::vector<formats::Bytes> DeepSetups(size_t count, uint32_t variant) {
   static const std::vector<test::CraftedCodebook> books = DeepCodebooks();
   std::vector<formats::Bytes> setups;
   for (size_t setup = 0; setup < count; ++setup) {
-    const formats::StreamFormat format = {.channels = 1,
-                                          .rate = static_cast<uint32_t>(8000 + setup * 2000),
-                                          .shortBlock = 256,
-                                          .longBlock = 2048};
-    formats::Bytes bytes = test::CodecSetup(format, test::SetupHeader({.codebooks = books}));
-    constexpr size_t kHighestBitRate = 3 + 16;
-    for (size_t byte = 0; byte < sizeof variant; ++byte) {
-      bytes[kHighestBitRate + byte] = variant >> 8 * byte & 0xFF;
-    }
-    setups.push_back(std::move(bytes));
+    setups.push_back(test::CodecSetup(MonoFormat(setup), test::SetupHeader({.codebooks = books})));
+    MarkSetup(setups.back(), variant);
   }
   return setups;
 }
@@ -279,7 +280,7 @@ formats::Bytes DistinctSmallestSetups(uint32_t variant) {
 }
 // As many as a bank may carry, each carried by as many samples.
 formats::Bytes DistinctDeepSetups(uint32_t variant) {
-  const size_t entries = DeepCodebooks().size() * 256;
+  const size_t entries = DeepCodebooks().size() * kDeepBookEntries;
   return Filling(DeepSetups(
       std::min(formats::kMaxBankCodecSetups, formats::kMaxBankCodebookEntries / entries), variant));
 }
@@ -298,14 +299,10 @@ formats::Bytes OneBytePackets(uint32_t variant) {
       ->Iterations(kIterations)   \
       ->Unit(benchmark::kMillisecond)
 
-BANK_BENCHMARK("DiscMusic", DiscBank, Music, "Sound/Wii/Music.fsb");
-BANK_BENCHMARK("DiscCrowds", DiscBank, Crowds, "Sound/Wii/Crowds.fsb");
-BANK_BENCHMARK("DiscFE", DiscBank, FE, "Sound/Wii/FE.fsb");
-BENCHMARK(WholeDisc)
-    ->Name("SoundBank/DiscAll")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
+BANK_BENCHMARK("DiscMusic", ReadDiscBanks, Music, "Sound/Wii/Music.fsb");
+BANK_BENCHMARK("DiscCrowds", ReadDiscBanks, Crowds, "Sound/Wii/Crowds.fsb");
+BANK_BENCHMARK("DiscFE", ReadDiscBanks, FE, "Sound/Wii/FE.fsb");
+BANK_BENCHMARK("DiscAll", ReadDiscBanks, All, nullptr);
 BANK_BENCHMARK("IdenticalHeavySetups", Crafted, IdenticalHeavySetups, IdenticalHeavySetups);
 BANK_BENCHMARK("DistinctHeavySetups", Crafted, DistinctHeavySetups, DistinctHeavySetups);
 BANK_BENCHMARK("TooManyHeavySetups", Crafted, TooManyHeavySetups, TooManyHeavySetups);

@@ -157,30 +157,17 @@ std::optional<formats::PackedSample> BusiestShortPackets() {
 
 constexpr int kIterations = 50;
 
-BENCHMARK_CAPTURE(OpenAndDecode, DiscsHeaviest, DiscsHeaviest)
-    ->Name("SoundDecoder/DiscsHeaviest")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, SpreadCodebooksAtTheBound, AtTheBound)
-    ->Name("SoundDecoder/SpreadCodebooksAtTheBound")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, SlowestToOpen, SlowestToOpen)
-    ->Name("SoundDecoder/SlowestToOpen")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, BusiestPackets, BusiestPackets)
-    ->Name("SoundDecoder/BusiestPackets")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndDecode, BusiestShortPackets, BusiestShortPackets)
-    ->Name("SoundDecoder/BusiestShortPackets")
-    ->UseManualTime()
-    ->Iterations(kIterations)
-    ->Unit(benchmark::kMillisecond);
+#define DECODER_BENCHMARK(name, make)          \
+  BENCHMARK_CAPTURE(OpenAndDecode, name, make) \
+      ->Name("SoundDecoder/" #name)            \
+      ->UseManualTime()                        \
+      ->Iterations(kIterations)                \
+      ->Unit(benchmark::kMillisecond)
+
+DECODER_BENCHMARK(DiscsHeaviest, DiscsHeaviest);
+DECODER_BENCHMARK(SpreadCodebooksAtTheBound, AtTheBound);
+DECODER_BENCHMARK(SlowestToOpen, SlowestToOpen);
+DECODER_BENCHMARK(BusiestPackets, BusiestPackets);
+DECODER_BENCHMARK(BusiestShortPackets, BusiestShortPackets);
 
 }  // namespace

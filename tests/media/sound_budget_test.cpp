@@ -134,9 +134,10 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
     }
     // The mixer runs on a thread of its own, a block at a time. Once it has recorded a block after
     // the starts, each of them has decoded its first.
+    constexpr int kMostFrames = 600;  // Ten seconds.
     platform::audio::TakeRecording();
     bool mixed = false;
-    for (int frame = 0; frame < 600 && !mixed; ++frame) {
+    for (int frame = 0; frame < kMostFrames && !mixed; ++frame) {
       VIWaitForRetrace();
       mixed = !platform::audio::TakeRecording().empty();
     }
