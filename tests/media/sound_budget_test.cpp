@@ -11,37 +11,13 @@
 #include "platform/os.h"
 #include "tests/support/console_test.h"
 #include "tests/support/media.h"
+#include "tests/support/sound_library.h"
 #include "tests/support/vorbis_setups.h"
 
 namespace {
 
-// The sound layer's files, by the names that it asks for, and those of them that cannot be read.
-std::map<std::string, formats::Bytes> g_files;
-std::map<const formats::Bytes*, bool> g_unreadable;
-
-FMOD_RESULT Open(const char* name, int /*unicode*/, unsigned* size, void** handle,
-                 void** /*user*/) {
-  const auto found = g_files.find(name);
-  if (found == g_files.end()) return FMOD_ERR_FILE_NOTFOUND;
-  *size = static_cast<unsigned>(found->second.size());
-  *handle = &found->second;
-  return FMOD_OK;
-}
-
-FMOD_RESULT Close(void* /*handle*/, void* /*user*/) { return FMOD_OK; }
-
-FMOD_RESULT Read(void* handle, void* buffer, unsigned size, unsigned* bytesRead, void* /*user*/) {
-  const auto& bytes = *static_cast<const formats::Bytes*>(handle);
-  if (g_unreadable[&bytes]) return FMOD_ERR_FILE_EOF;
-  *bytesRead = std::min<unsigned>(size, bytes.size());
-  std::copy_n(bytes.begin(), *bytesRead, static_cast<uint8_t*>(buffer));
-  return FMOD_OK;
-}
-
-FMOD_RESULT Seek(void* /*handle*/, unsigned /*position*/, void* /*user*/) { return FMOD_OK; }
-
-constexpr char kFolder[] = "sound";
-constexpr int kPool = 9'728'000;  // The game's.
+using test::kSoundPool;
+using test::SoundLibraryFiles;
 
 class SoundBudgetTest : public test::ConsoleTest {
  protected:
@@ -75,35 +51,23 @@ class SoundBudgetTest : public test::ConsoleTest {
            .bank = name + ".fsb",
            .events = {{.name = name, .maxPlaybacks = static_cast<uint32_t>(channels)}}});
       project.back().events.back().layers.push_back(layer);
-      g_files[std::string(kFolder) + "/" + name + ".fsb"] = test::LooseBank(samples);
+      SoundLibraryFiles()[std::string(test::kSoundFolder) + "/" + name + ".fsb"] =
+          test::LooseBank(samples);
     }
-    g_files[std::string(kFolder) + "/project"] = formats::WriteEventProject(project);
-
-    static uint8_t pool[kPool];
-    EXPECT_EQ(FMOD_Memory_Initialize(pool, kPool), FMOD_OK);
-    FMOD::EventSystem* system = nullptr;
-    FMOD::EventSystem_Create(&system);
-    system->init(channels);
-    FMOD::System* sounds = nullptr;
-    system->getSystemObject(&sounds);
-    sounds->setFileSystem({.open = Open, .close = Close, .read = Read, .seek = Seek}, 0);
-    system->setMediaPath(kFolder);
+    SoundLibraryFiles()[std::string(test::kSoundFolder) + "/project"] =
+        formats::WriteEventProject(project);
+    FMOD::EventSystem* system = test::StartSoundLibrary(channels);
     EXPECT_EQ(system->load("project"), FMOD_OK);
     return system;
   }
 
   static FMOD::EventGroup* Group(FMOD::EventSystem* system, const char* name) {
-    FMOD::EventGroup* group = nullptr;
-    system->getGroup(name, false, &group);
-    return group;
+    return test::GroupOf(system, name);
   }
 
   static FMOD_RESULT StartEvent(FMOD::EventSystem* system, const char* name,
                                 FMOD::Event** started = nullptr) {
-    FMOD::Event* event = nullptr;
-    if (const FMOD_RESULT result = Group(system, name)->getEvent(name, &event)) return result;
-    if (started) *started = event;
-    return event->start();
+    return test::StartEvent(system, name, name, started);
   }
 
   static uint64_t ChargeOf(const std::vector<test::LooseSample>& samples) {
@@ -114,7 +78,7 @@ class SoundBudgetTest : public test::ConsoleTest {
 TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasCharged) {
   constexpr size_t kHeavy = 40;
   test::LooseSample manyPackets = Tone(false);
-  manyPackets.packets.resize(kPool / 2 / 5, {0});  // Each is a byte, behind its length.
+  manyPackets.packets.resize(kSoundPool / 2 / 5, {0});  // Each is a byte, behind its length.
   const std::map<std::string, std::vector<test::LooseSample>> kBanks = {
       {"A", Copies(Tone(), kHeavy)}, {"B", {manyPackets}}};
   FMOD::EventSystem* system = Start(kBanks, /*channels=*/kHeavy + 1);
@@ -154,7 +118,7 @@ TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {
   // Only the decoders take it beyond: the values are some 8 MB.
   const size_t samples = formats::kMaxHeldSoundBytes / kDecoderHolds;
   const std::vector<test::LooseSample> heavy = Copies(Tone(), samples);
-  ASSERT_LT(test::LooseBank(heavy).size(), size_t{kPool});
+  ASSERT_LT(test::LooseBank(heavy).size(), size_t{kSoundPool});
   ASSERT_GT(ChargeOf(heavy), formats::kMaxHeldSoundBytes);
   FMOD::EventSystem* system = Start({{"A", heavy}, {"B", Copies(Tone(false), samples)}});
 
@@ -170,7 +134,7 @@ TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {
 // charged no more.
 TEST_F(SoundBudgetTest, ARefusedBankOrProjectGivesBackItsShareOfThePool) {
   // Each fits the pool, but no two of them.
-  constexpr size_t kPacketsEach = kPool / 2 / 5;
+  constexpr size_t kPacketsEach = kSoundPool / 2 / 5;
   const auto filling = [&](test::LooseSample sample) {
     sample.packets.resize(kPacketsEach, {0});
     return sample;
@@ -181,13 +145,16 @@ TEST_F(SoundBudgetTest, ARefusedBankOrProjectGivesBackItsShareOfThePool) {
   std::vector<test::LooseSample> tooHeavy = Copies(Tone(), heavyCount);
   tooHeavy.push_back(filling(Tone(false)));
   const test::LooseSample fine = filling(Tone(false));
-  g_files["sound/damaged project"] = formats::Bytes(kPool / 2 + 1, 0xFF);
+  SoundLibraryFiles()["sound/damaged project"] = formats::Bytes(kSoundPool / 2 + 1, 0xFF);
   FMOD::EventSystem* system =
       Start({{"A", {damaged}}, {"B", tooHeavy}, {"C", {fine}}, {"D", {fine}}, {"E", {fine}}});
-  g_unreadable[&g_files.at("sound/D.fsb")] = true;
-  for (const auto& [name, file] : g_files) ASSERT_LT(file.size(), size_t{kPool}) << name;
+  test::MakeUnreadable("sound/D.fsb");
+  for (const auto& [name, file] : SoundLibraryFiles())
+    ASSERT_LT(file.size(), size_t{kSoundPool}) << name;
   for (const char* name : {"sound/A.fsb", "sound/B.fsb", "sound/D.fsb", "sound/damaged project"}) {
-    ASSERT_GT(g_files.at(name).size() + g_files.at("sound/E.fsb").size(), size_t{kPool}) << name;
+    ASSERT_GT(SoundLibraryFiles().at(name).size() + SoundLibraryFiles().at("sound/E.fsb").size(),
+              size_t{kSoundPool})
+        << name;
   }
 
   ::testing::internal::CaptureStderr();
@@ -202,12 +169,12 @@ TEST_F(SoundBudgetTest, ARefusedBankOrProjectGivesBackItsShareOfThePool) {
 // A bank may hold no samples, and is charged to the pool once however often its group loads.
 TEST_F(SoundBudgetTest, ABankOfNoSamplesIsChargedToThePoolOnce) {
   test::LooseSample filling = Tone(false);
-  filling.packets.resize(kPool / 2 / 5, {0});
+  filling.packets.resize(kSoundPool / 2 / 5, {0});
   FMOD::EventSystem* system = Start({{"A", {}}, {"B", {filling}}});
   // What follows its samples is not read, but it is resident all the same.
-  formats::Bytes& empty = g_files.at("sound/A.fsb");
-  empty.resize(kPool / 3);
-  ASSERT_GT(empty.size() * 2 + g_files.at("sound/B.fsb").size(), size_t{kPool});
+  formats::Bytes& empty = SoundLibraryFiles().at("sound/A.fsb");
+  empty.resize(kSoundPool / 3);
+  ASSERT_GT(empty.size() * 2 + SoundLibraryFiles().at("sound/B.fsb").size(), size_t{kSoundPool});
 
   EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_OK);
   EXPECT_EQ(Group(system, "A")->loadEventData(), FMOD_OK);
@@ -238,7 +205,7 @@ TEST_F(SoundBudgetTest, NoDecoderOpensForASampleOfNoFramesNorForAStartRefusedACh
   // A stream of the heavy sample, as the voices and the music play.
   FMOD::System* sounds = nullptr;
   system->getSystemObject(&sounds);
-  const formats::Bytes& file = g_files.at("sound/C.fsb");
+  const formats::Bytes& file = SoundLibraryFiles().at("sound/C.fsb");
   FMOD::Sound* stream = nullptr;
   ASSERT_EQ(sounds->createStream(reinterpret_cast<const char*>(file.data()),
                                  FMOD::kOpenMemory | FMOD::kCreateStream,
