@@ -31,38 +31,46 @@ void EventPlayback::Prepare() {
   m_value = m_event.definition.initialValue;
 }
 
-std::optional<uint32_t> EventPlayback::SampleOf(const formats::EventLayer& layer) const {
-  if (layer.samples.empty() || m_value < layer.from || m_value > layer.to) return std::nullopt;
-  return layer.samples[m_event.starts % layer.samples.size()];
+uint32_t EventPlayback::SampleOf(uint32_t place) const {
+  const std::vector<uint32_t>& samples = m_event.definition.layers[place].samples;
+  return samples[m_event.starts % samples.size()];
 }
 
 FMOD_RESULT EventPlayback::start() {
+  std::vector<uint32_t> chosen;
   {
     const auto lock = LockMixer();
     stop(true);
-    if (!m_event.system.HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
+    // Each layer that sounds takes a channel, so a start takes one for each of its layers, or
+    // does not start.
+    if (!m_event.system.HasFreeChannels(m_event.choice.CountAt(m_value))) {
+      return FMOD_ERR_CHANNEL_ALLOC;
+    }
+    chosen = m_event.choice.FindAt(m_value);
+    for (const uint32_t place : chosen) {
+      if (SampleOf(place) >= m_event.bank.size()) return FMOD_ERR_FORMAT;
+    }
   }
-  // Once it has a channel, and without the mixer's lock, since the mixer cannot wait for a decoder
-  // to open.
-  for (const formats::EventLayer& layer : m_event.definition.layers) {
-    const std::optional<uint32_t> sample = SampleOf(layer);
-    if (sample && *sample < m_event.bank.size()) m_event.bank[*sample]->OpenDecoder();
-  }
+  // Once they have channels, and without the mixer's lock, since the mixer cannot wait for a
+  // decoder to open.
+  for (const uint32_t place : chosen) m_event.bank[SampleOf(place)]->OpenDecoder();
   const auto lock = LockMixer();
-  if (!m_event.system.HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
-
-  for (const formats::EventLayer& layer : m_event.definition.layers) {
-    const std::optional<uint32_t> sample = SampleOf(layer);
-    if (!sample) continue;
-    if (*sample >= m_event.bank.size()) return FMOD_ERR_FORMAT;
+  if (!m_event.system.TakeChannels(chosen.size())) return FMOD_ERR_CHANNEL_ALLOC;
+  m_layers.reserve(chosen.size());
+  for (const uint32_t place : chosen) {
+    const formats::EventLayer& layer = m_event.definition.layers[place];
     const Loop loop{.count = layer.loops ? FMOD::kLoopForever : 0};
-    m_layers.push_back({&layer, Voice(m_event.bank[*sample], loop)});
+    m_layers.push_back({&layer, Voice(m_event.bank[SampleOf(place)], loop)});
   }
   m_startNumber = ++m_event.starts;
   m_glidingValue = m_value;
   m_fade = 0;
   m_stopping = false;
-  AddSource(this);
+  // One that plays nothing has ended already.
+  if (!m_layers.empty()) {
+    AddSource(this);
+    m_event.category.sounding.push_back(this);
+  }
   return FMOD_OK;
 }
 
@@ -71,10 +79,18 @@ FMOD_RESULT EventPlayback::stop(bool immediately) {
   m_stopping = true;
   if (immediately) {
     RemoveSource(this);
-    m_layers.clear();
+    LetGoOfLayers();
   }
   return FMOD_OK;
 }
+
+void EventPlayback::LetGoOfLayers() {
+  m_event.system.GiveBackChannels(m_layers.size());
+  std::vector<Layer>().swap(m_layers);
+  std::erase(m_event.category.sounding, this);
+}
+
+uint64_t EventPlayback::HeldBytesPerVoice() { return formats::HeapBlockBytes(sizeof(Layer)); }
 
 FMOD_RESULT EventPlayback::setVolume(float volume) {
   const auto lock = LockMixer();
@@ -113,9 +129,14 @@ bool EventPlayback::Render(const Block& block) {
   const float gain = m_volume * m_event.category.volume * m_fade;
   std::erase_if(m_layers, [&](Layer& layer) {
     const float blend = GainAt(layer.definition->curve, m_glidingValue);
-    return !layer.voice.Render(block, gain * layer.definition->volume * blend);
+    if (layer.voice.Render(block, gain * layer.definition->volume * blend)) return false;
+    m_event.system.GiveBackChannels(1);
+    return true;
   });
-  return !m_layers.empty() && !(m_stopping && m_fade == 0);
+  if (!m_layers.empty() && !(m_stopping && m_fade == 0)) return true;
+  // The mixer takes it out of the mix.
+  LetGoOfLayers();
+  return false;
 }
 
 }  // namespace platform::audio

@@ -5,23 +5,34 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/audio/layer_choice.h"
 #include "platform/audio/sound_system.h"
 #include "platform/audio/voice.h"
 #include "platform/formats/event_project.h"
 
 namespace platform::audio {
 
+class EventPlayback;
+
 struct Category {
   float volume = 1;
   bool paused = false;
+  // The playbacks in the mix, which are never more than the channels, since each plays on one at
+  // least; it has room for that many from the start.
+  std::vector<EventPlayback*> sounding;
 };
 
 // What all the playbacks of one event share.
 struct EventData {
+  EventData(const formats::EventDefinition& event, const std::vector<SharedSample>& samples,
+            Category& master, SoundSystem& sounds)
+      : definition(event), bank(samples), category(master), system(sounds), choice(event.layers) {}
+
   const formats::EventDefinition& definition;
   const std::vector<SharedSample>& bank;
-  const Category& category;
-  const SoundSystem& system;
+  Category& category;
+  SoundSystem& system;
+  LayerChoice choice;
   uint64_t starts = 0;
 };
 
@@ -40,18 +51,22 @@ class EventPlayback final : public FMOD::Event, FMOD::EventParameter, Source {
   FMOD_RESULT getVolume(float* volume) override;
   FMOD_RESULT getParameter(const char* name, FMOD::EventParameter** parameter) override;
 
+  // What a playback may hold for each layer that it plays.
+  static uint64_t HeldBytesPerVoice();
+
  private:
   struct Layer {
     const formats::EventLayer* definition;
     Voice voice;
   };
 
-  // The sample of the bank that `layer` plays at this start; none while the parameter is outside
-  // the layer's range.
-  std::optional<uint32_t> SampleOf(const formats::EventLayer& layer) const;
+  // The sample of the bank that the layer in `place` plays at this start, once it is chosen.
+  uint32_t SampleOf(uint32_t place) const;
   FMOD_RESULT getValue(float* value) override;
   FMOD_RESULT setValue(float value) override;
   bool Render(const Block& block) override;
+  // Gives back the channels of its layers, and the room that they took.
+  void LetGoOfLayers();
 
   EventData& m_event;
   std::vector<Layer> m_layers;

@@ -1,8 +1,10 @@
 // The event project once it is loaded: its groups, their banks, and the category over them all.
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <string_view>
+#include <utility>
 
 #include "platform/audio/event_playback.h"
 #include "platform/os.h"
@@ -16,6 +18,44 @@ FMOD_RESULT ReportDamage(const std::string& path) {
   OSReport("The sound file %s is damaged and is left out.\n", path.c_str());
   return FMOD_ERR_FORMAT;
 }
+
+FMOD_RESULT ReportTooHeavy(const std::string& path) {
+  OSReport("The sound file %s is left out: with it, the sound held would take more than it may.\n",
+           path.c_str());
+  return FMOD_ERR_MEMORY;
+}
+
+// What a record takes as a node of a list.
+constexpr uint64_t ListedBytes(size_t record) {
+  return formats::HeapBlockBytes(record + 2 * sizeof(void*));
+}
+
+// Finds by name among `items`, kept in the order of their names with `Sort`, so that finding takes
+// as long for a project of one group as for one of a million. Of several of one name, the first.
+template <typename Item, auto kName>
+class Directory {
+ public:
+  void Sort(std::list<Item>& items) {
+    m_items.clear();
+    m_items.reserve(items.size());
+    for (Item& item : items) m_items.push_back(&item);
+    std::ranges::stable_sort(m_items, {}, NameOf);
+  }
+
+  Item* Find(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(m_items, name, {}, NameOf);
+    return found != m_items.end() && NameOf(*found) == name ? *found : nullptr;
+  }
+
+  static uint64_t HeldBytes(size_t count) {
+    return count == 0 ? 0 : formats::HeapBlockBytes(count * sizeof(Item*));
+  }
+
+ private:
+  static std::string_view NameOf(const Item* item) { return std::invoke(kName, item); }
+
+  std::vector<Item*> m_items;
+};
 
 // An event with the playbacks that it has needed so far.
 struct EventEntry {
@@ -32,6 +72,14 @@ struct EventEntry {
     return *spare;
   }
 
+  // A new playback is made only while all the others are in the mix, and each of them plays on a
+  // channel at least.
+  static uint64_t MostPlaybacks(const formats::EventDefinition& event, int channels) {
+    return std::max<uint64_t>(1, std::min<uint64_t>(event.maxPlaybacks, channels + uint64_t{1}));
+  }
+
+  std::string_view Name() const { return data.definition.name; }
+
   EventData data;
   std::list<EventPlayback> playbacks;
 };
@@ -39,13 +87,28 @@ struct EventEntry {
 class Group final : public FMOD::EventGroup {
  public:
   Group(formats::EventGroupDefinition definition, const std::string& folder, SoundSystem& system,
-        const Category& category)
+        Category& category)
       : m_definition(std::move(definition)),
         m_bankPath(folder + m_definition.bank),
         m_system(system) {
     for (const formats::EventDefinition& event : m_definition.events) {
-      m_events.emplace_back(EventData{event, m_bank, category, system});
+      m_events.emplace_back(EventData(event, m_bank, category, system));
     }
+    m_directory.Sort(m_events);
+  }
+
+  // What a group of `definition` holds once loaded, and at its most once its events have been
+  // played on `channels` channels, beyond the voices on them and its bank.
+  static uint64_t HeldBytes(const formats::EventGroupDefinition& definition,
+                            const std::string& folder, int channels) {
+    uint64_t bytes = ListedBytes(sizeof(Group)) + formats::HeldBytes(definition) +
+                     formats::HeldBytes(folder + definition.bank) +
+                     Directory<EventEntry, &EventEntry::Name>::HeldBytes(definition.events.size());
+    for (const formats::EventDefinition& event : definition.events) {
+      bytes += ListedBytes(sizeof(EventEntry)) + LayerChoice::HeldBytes(event.layers) +
+               EventEntry::MostPlaybacks(event, channels) * ListedBytes(sizeof(EventPlayback));
+    }
+    return bytes;
   }
 
   FMOD_RESULT loadEventData() override {
@@ -79,19 +142,12 @@ class Group final : public FMOD::EventGroup {
   }
 
   FMOD_RESULT getEvent(const char* name, FMOD::Event** event) override {
-    const auto entry = std::ranges::find_if(
-        m_events, [&](const EventEntry& other) { return other.data.definition.name == name; });
-    *event = entry == m_events.end() ? nullptr : &entry->TakePlayback();
+    EventEntry* entry = m_directory.Find(name);
+    *event = entry ? &entry->TakePlayback() : nullptr;
     return *event ? FMOD_OK : FMOD_ERR_EVENT_NOTFOUND;
   }
 
-  const std::string& Path() const { return m_definition.path; }
-
-  void StopAll() {
-    for (EventEntry& entry : m_events) {
-      for (EventPlayback& playback : entry.playbacks) playback.stop(true);
-    }
-  }
+  std::string_view Path() const { return m_definition.path; }
 
  private:
   formats::EventGroupDefinition m_definition;
@@ -100,6 +156,7 @@ class Group final : public FMOD::EventGroup {
   std::vector<SharedSample> m_bank;
   bool m_loaded = false;  // A bank may hold no samples.
   std::list<EventEntry> m_events;
+  Directory<EventEntry, &EventEntry::Name> m_directory;
 };
 
 class Project final : public FMOD::EventSystem, FMOD::EventCategory {
@@ -137,16 +194,23 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
       m_system.GiveBackResident(bytes);
       return ReportDamage(m_folder + name);
     }
+    // Charged before any of it is built.
+    if (!m_system.HoldSound(HeldBytes(*project))) {
+      m_system.GiveBackResident(bytes);
+      return ReportTooHeavy(m_folder + name);
+    }
     for (formats::EventGroupDefinition& group : *project) {
       m_groups.emplace_back(std::move(group), m_folder, m_system, m_master);
     }
+    m_directory.Sort(m_groups);
+    m_master.sounding.reserve(m_system.ChannelCount());
     return FMOD_OK;
   }
 
   FMOD_RESULT getGroup(const char* path, bool cacheEvents, FMOD::EventGroup** group) override {
-    const auto found = std::ranges::find(m_groups, std::string_view(path), &Group::Path);
-    *group = found == m_groups.end() ? nullptr : &*found;
-    if (!*group) return FMOD_ERR_EVENT_NOTFOUND;
+    Group* found = m_directory.Find(path);
+    *group = found;
+    if (!found) return FMOD_ERR_EVENT_NOTFOUND;
     return cacheEvents ? found->loadEventData() : FMOD_OK;
   }
 
@@ -168,15 +232,35 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
     return FMOD_OK;
   }
 
+  // Only those that sound have anything to stop.
   FMOD_RESULT stopAllEvents() override {
-    for (Group& group : m_groups) group.StopAll();
+    const auto lock = LockMixer();
+    std::vector<EventPlayback*> sounding = std::exchange(m_master.sounding, {});
+    for (EventPlayback* playback : sounding) playback->stop(true);
+    sounding.clear();
+    m_master.sounding.swap(sounding);  // With its room.
     return FMOD_OK;
+  }
+
+  // What a project holds once loaded, and at its most once its events have sounded: its groups
+  // and events with the playbacks that they may need, a voice on every channel and the list of the
+  // playbacks that sound. Its banks are charged as they load.
+  uint64_t HeldBytes(const formats::EventProject& project) const {
+    const int channels = m_system.ChannelCount();
+    uint64_t bytes = Directory<Group, &Group::Path>::HeldBytes(m_groups.size() + project.size()) +
+                     formats::HeapBlockBytes(channels * sizeof(EventPlayback*)) +
+                     channels * EventPlayback::HeldBytesPerVoice();
+    for (const formats::EventGroupDefinition& group : project) {
+      bytes += Group::HeldBytes(group, m_folder, channels);
+    }
+    return bytes;
   }
 
   SoundSystem m_system;
   Category m_master;
   std::string m_folder;
   std::list<Group> m_groups;
+  Directory<Group, &Group::Path> m_directory;
 };
 
 }  // namespace

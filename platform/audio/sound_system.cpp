@@ -71,16 +71,18 @@ class Stream final : public FMOD::Sound {
   Loop m_loop{.count = FMOD::kLoopForever};
 };
 
+// It has taken its channel, and gives it back once its voice ends or is stopped.
 class StreamChannel final : public FMOD::Channel, Source {
  public:
-  StreamChannel(Voice voice, bool paused) : m_voice(std::move(voice)), m_paused(paused) {
+  StreamChannel(SoundSystem& system, Voice voice, bool paused)
+      : m_system(system), m_voice(std::move(voice)), m_paused(paused) {
     AddSource(this);
   }
 
   FMOD_RESULT stop() override {
     return WhilePlaying([&] {
       RemoveSource(this);
-      m_voice.reset();
+      EndVoice();
     });
   }
   FMOD_RESULT isPlaying(bool* playing) override {
@@ -125,10 +127,16 @@ class StreamChannel final : public FMOD::Channel, Source {
   const formats::Sample& GetSample() const { return m_voice->GetSample(); }
 
   bool Render(const Block& block) override {
-    if (!m_paused && !m_voice->Render(block, m_volume)) m_voice.reset();
+    if (!m_paused && !m_voice->Render(block, m_volume)) EndVoice();
     return m_voice.has_value();
   }
 
+  void EndVoice() {
+    m_voice.reset();
+    m_system.GiveBackChannels(1);
+  }
+
+  SoundSystem& m_system;
   std::optional<Voice> m_voice;
   bool m_paused;
   float m_volume = 1;
@@ -160,17 +168,32 @@ FMOD_RESULT SoundSystem::playSound(FMOD::Sound* sound, bool paused, FMOD::Channe
   if (!sound) return FMOD_ERR_INVALID_PARAM;
   {
     const auto lock = LockMixer();
-    if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
+    if (!HasFreeChannels(1)) return FMOD_ERR_CHANNEL_ALLOC;
   }
   // Once it has a channel, and without the mixer's lock, which cannot wait for a decoder to open.
   static_cast<Stream*>(sound)->OpenDecoder();
   const auto lock = LockMixer();
-  if (!HasFreeChannel()) return FMOD_ERR_CHANNEL_ALLOC;
-  *channel = &m_channels.emplace_back(static_cast<Stream*>(sound)->NewVoice(), paused);
+  if (!TakeChannels(1)) return FMOD_ERR_CHANNEL_ALLOC;
+  *channel = &m_channels.emplace_back(*this, static_cast<Stream*>(sound)->NewVoice(), paused);
   return FMOD_OK;
 }
 
-bool SoundSystem::HasFreeChannel() const { return SourceCount() < m_channelCount; }
+bool SoundSystem::HasFreeChannels(size_t count) {
+  if (count <= static_cast<size_t>(FreeChannels())) return true;
+  ++m_channelRefusals;
+  return false;
+}
+
+bool SoundSystem::TakeChannels(size_t count) {
+  if (!HasFreeChannels(count)) return false;
+  m_channelsInUse += static_cast<int>(count);
+  m_mostChannelsInUse = std::max(m_mostChannelsInUse, m_channelsInUse);
+  return true;
+}
+
+void SoundSystem::GiveBackChannels(size_t count) {
+  m_channelsInUse -= static_cast<int>(std::min(count, static_cast<size_t>(m_channelsInUse)));
+}
 
 FMOD_RESULT SoundSystem::ReadResident(const std::string& name, formats::Bytes& bytes) {
   if (!m_files.open) return FMOD_ERR_FILE_NOTFOUND;

@@ -26,9 +26,22 @@ class SoundSystem final : public FMOD::System {
                            FMOD::Sound** sound) override;
   FMOD_RESULT playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) override;
 
+  // Each sound that plays, a stream's channel or a layer of an event, takes one of the channels
+  // until it ends or is stopped, so the mixer never mixes more voices than this.
   void SetChannelCount(int count) { m_channelCount = count; }
-  // The caller holds the mixer's lock.
-  bool HasFreeChannel() const;
+  int ChannelCount() const { return m_channelCount; }
+  // The caller holds the mixer's lock for these four.
+  int FreeChannels() const { return m_channelCount - m_channelsInUse; }
+  // Whether `count` are free; a refusal is counted when they are not.
+  bool HasFreeChannels(size_t count);
+  // False, and none taken, unless there are `count` free.
+  bool TakeChannels(size_t count);
+  void GiveBackChannels(size_t count);
+  // The most that have been in use at once, and how many times a sound was refused for want of
+  // them.
+  int MostChannelsInUse() const { return m_mostChannelsInUse; }
+  int ChannelRefusals() const { return m_channelRefusals; }
+
   // Reads a whole file that is to stay resident, and charges it to the pool; nothing is charged
   // when it cannot be read.
   FMOD_RESULT ReadResident(const std::string& name, formats::Bytes& bytes);
@@ -43,6 +56,9 @@ class SoundSystem final : public FMOD::System {
  private:
   FMOD::FileSystem m_files{};
   int m_channelCount = 0;
+  int m_channelsInUse = 0;
+  int m_mostChannelsInUse = 0;
+  int m_channelRefusals = 0;
   uint64_t m_soundHeld = 0;
   std::list<Stream> m_streams;
   // Never reused: callers keep a channel past its end, and must not reach another sound by it.

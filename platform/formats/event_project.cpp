@@ -7,6 +7,19 @@ namespace {
 
 constexpr char kSignature[] = "Glimmerball event project 1";
 
+// The fewest bytes that each kind of item takes in the file: its numbers, and the lengths of its
+// strings and lists.
+constexpr size_t kNumberBytes = sizeof(uint32_t);
+constexpr size_t kSmallestGroup = 3 * kNumberBytes;
+constexpr size_t kSmallestEvent = 8 * kNumberBytes;
+constexpr size_t kSmallestLayer = 6 * kNumberBytes;
+constexpr size_t kSmallestPoint = 2 * kNumberBytes;
+
+template <typename Item>
+uint64_t ListBytes(const std::vector<Item>& items) {
+  return items.capacity() == 0 ? 0 : HeapBlockBytes(items.capacity() * sizeof(Item));
+}
+
 void WriteLayer(FieldWriter& out, const EventLayer& layer) {
   out.List(layer.samples, [&](uint32_t sample) { out.Number(sample); });
   out.Float(layer.volume);
@@ -20,12 +33,12 @@ void WriteLayer(FieldWriter& out, const EventLayer& layer) {
 }
 
 EventLayer ReadLayer(FieldReader& in) {
-  return {.samples = in.List([&] { return in.Number(); }),
+  return {.samples = in.List(kNumberBytes, [&] { return in.Number(); }),
           .volume = in.Float(),
           .loops = in.Number() != 0,
           .from = in.Float(),
           .to = in.Float(),
-          .curve = in.List([&] {
+          .curve = in.List(kSmallestPoint, [&] {
             return CurvePoint{in.Float(), in.Float()};
           })};
 }
@@ -49,7 +62,7 @@ EventDefinition ReadEvent(FieldReader& in) {
           .fadeInSeconds = in.Float(),
           .fadeOutSeconds = in.Float(),
           .maxPlaybacks = in.Number(),
-          .layers = in.List([&] { return ReadLayer(in); })};
+          .layers = in.List(kSmallestLayer, [&] { return ReadLayer(in); })};
 }
 
 }  // namespace
@@ -68,12 +81,32 @@ Bytes WriteEventProject(const EventProject& project) {
 std::optional<EventProject> ReadEventProject(ByteView bytes) {
   FieldReader in(bytes);
   if (in.Text() != kSignature) return std::nullopt;
-  EventProject project = in.List([&] {
-    return EventGroupDefinition{
-        .path = in.Text(), .bank = in.Text(), .events = in.List([&] { return ReadEvent(in); })};
+  EventProject project = in.List(kSmallestGroup, [&] {
+    return EventGroupDefinition{.path = in.Text(),
+                                .bank = in.Text(),
+                                .events = in.List(kSmallestEvent, [&] { return ReadEvent(in); })};
   });
   if (!in.Ok()) return std::nullopt;
   return project;
+}
+
+uint64_t HeldBytes(const std::string& text) {
+  static const size_t kInPlace = std::string().capacity();
+  return text.capacity() > kInPlace ? HeapBlockBytes(text.capacity() + 1) : 0;
+}
+
+uint64_t HeldBytes(const EventDefinition& event) {
+  uint64_t bytes = HeldBytes(event.name) + HeldBytes(event.parameter) + ListBytes(event.layers);
+  for (const EventLayer& layer : event.layers) {
+    bytes += ListBytes(layer.samples) + ListBytes(layer.curve);
+  }
+  return bytes;
+}
+
+uint64_t HeldBytes(const EventGroupDefinition& group) {
+  uint64_t bytes = HeldBytes(group.path) + HeldBytes(group.bank) + ListBytes(group.events);
+  for (const EventDefinition& event : group.events) bytes += HeldBytes(event);
+  return bytes;
 }
 
 }  // namespace formats

@@ -55,4 +55,11 @@ Bytes WriteEventProject(const EventProject& project);
 // Nothing when the bytes are not a whole project.
 std::optional<EventProject> ReadEventProject(ByteView bytes);
 
+// What a definition holds of the host's memory as read, beyond its own record: an event's name,
+// parameter, layers and their samples and curves; a group's path, bank and events, with theirs.
+uint64_t HeldBytes(const EventDefinition& event);
+uint64_t HeldBytes(const EventGroupDefinition& group);
+// What a string holds beyond its own record.
+uint64_t HeldBytes(const std::string& text);
+
 }  // namespace formats

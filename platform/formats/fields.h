@@ -1,6 +1,7 @@
 // Files as a plain run of fields: little-endian numbers, and strings and lists behind their length.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -58,9 +59,13 @@ class FieldReader {
     const Bytes bytes = Block();
     return {bytes.begin(), bytes.end()};
   }
-  auto List(auto readItem) {
+  // Each item takes at least `smallestItem` bytes, so a list that claims more than the bytes left
+  // can hold is not given room for them: a whole list has room for its items and no more.
+  auto List(size_t smallestItem, auto readItem) {
     std::vector<decltype(readItem())> items;
-    for (uint32_t count = Number(); count > 0 && m_ok; --count) items.push_back(readItem());
+    const uint32_t claimed = Number();
+    items.reserve(std::min<size_t>(claimed, m_rest.size() / smallestItem));
+    for (uint32_t count = claimed; count > 0 && m_ok; --count) items.push_back(readItem());
     return items;
   }
 

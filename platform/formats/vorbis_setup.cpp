@@ -474,14 +474,6 @@ std::optional<CodebookTotals> WeighCodebooks(ByteView codecSetup, const Codebook
   return totals;
 }
 
-uint64_t HeapBlockBytes(uint64_t bytes) {
-  constexpr uint64_t kSlack = 128;  // For the alignment that FFmpeg asks, and the block's header.
-  constexpr uint64_t kSmallestMapped = 128 << 10;
-  constexpr uint64_t kPage = 4096;
-  const uint64_t block = bytes + kSlack;
-  return bytes < kSmallestMapped ? block : (block + kPage - 1) / kPage * kPage;
-}
-
 std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup) {
   const std::optional<StreamFormat> format = ReadStreamFormat(codecSetup);
   const std::optional<ByteView> setup = Body(codecSetup, kSetupPacketType);

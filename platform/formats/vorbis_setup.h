@@ -42,10 +42,6 @@ struct DecoderWeight {
 // It takes time in proportion to the codebooks' entries, so weigh those first.
 std::optional<DecoderWeight> WeighDecoder(ByteView codecSetup);
 
-// What the host's allocator takes for a block of `bytes`: a little more than was asked for, and a
-// large one in whole pages, since it may be mapped on its own.
-uint64_t HeapBlockBytes(uint64_t bytes);
-
 // What the identification header says of the stream. A packet decodes to at most half a long
 // block, and the first to none.
 struct StreamFormat {

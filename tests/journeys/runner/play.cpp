@@ -13,6 +13,8 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "platform/audio.h"
+#include "platform/audio/sound_system.h"
 #include "platform/console.h"
 #include "platform/desktop.h"
 #include "tests/journeys/runner/journey.h"
@@ -79,6 +81,21 @@ class Player {
   int m_retracesSincePower = 0;
 };
 
+// How many of the sound library's channels the run used at once, and how often a sound was refused
+// one. The game's sounds must never be.
+void CheckChannels() {
+  FMOD::EventSystem* events = nullptr;
+  FMOD::System* system = nullptr;
+  FMOD::EventSystem_Create(&events);
+  events->getSystemObject(&system);
+  const auto& sounds = *static_cast<const platform::audio::SoundSystem*>(system);
+  std::printf("Sound channels in use at once: at most %d of %d.\n", sounds.MostChannelsInUse(),
+              sounds.ChannelCount());
+  if (sounds.ChannelRefusals() > 0) {
+    Fail("A sound was refused a channel " + std::to_string(sounds.ChannelRefusals()) + " times.");
+  }
+}
+
 void CheckReports(bool allowed) {
   const std::vector<std::string> reports = test::TakeAllReports();
   for (const std::string& report : std::set(reports.begin(), reports.end())) std::cerr << report;
@@ -109,6 +126,7 @@ platform::Exit SwitchOnAndRun() {
                                        : player.Finished() && exit == "power off";
   if (!asExpected || exit == "panic") Fail("The game ended with: " + exit + player.Traceback());
   CheckReports(allowReports);
+  CheckChannels();
   std::exit(EXIT_SUCCESS);
 }
 
