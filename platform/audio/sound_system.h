@@ -47,10 +47,12 @@ class SoundSystem final : public FMOD::System {
   FMOD_RESULT ReadResident(const std::string& name, formats::Bytes& bytes);
   // Gives back the pool's share of a resident file that is not kept after all, and lets it go.
   void GiveBackResident(formats::Bytes& bytes);
-  // Charges what a bank's samples may come to hold (formats::HeldBytes) to what all the banks held
-  // at once may take; false, and nothing charged, when it would go beyond.
+  // Charges what a bank's samples may come to hold (formats::HeldBytes), or what the event project
+  // may, to what the sound held at once may take (formats::kMaxHeldSoundBytes); false, and nothing
+  // charged, when it would go beyond.
   bool HoldSound(uint64_t bytes);
   void ReleaseSound(uint64_t bytes);
+  uint64_t SoundHeld() const { return m_soundHeld; }
   void Release(const Stream& stream);
 
  private:

@@ -24,7 +24,8 @@ struct Pcm {
 // What one sample may decode to, in bytes: about 11 minutes of 48 kHz stereo.
 inline constexpr uint64_t kMaxSampleDecodedBytes = uint64_t{128} << 20;
 // What all the banks that the game holds at once may come to hold, in bytes, once each of their
-// samples has started: its packets, its decoder and its decoded values. See HeldBytes.
+// samples has started: its packets, its decoder and its decoded values (see HeldBytes); and with
+// them the event project, its definitions and its playbacks at their most.
 inline constexpr uint64_t kMaxHeldSoundBytes = uint64_t{256} << 20;
 // What the different codec setups of one bank may come to: so many, whose codebooks claim so many
 // entries together, as many as four samples may each claim. A bank's reading is bound by these,
