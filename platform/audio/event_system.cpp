@@ -27,7 +27,7 @@ FMOD_RESULT ReportTooHeavy(const std::string& path) {
 
 // What a record takes as a node of a list.
 constexpr uint64_t ListedBytes(size_t record) {
-  return formats::HeapBlockBytes(record + 2 * sizeof(void*));
+  return formats::OwnBlockBytes(record + 2 * sizeof(void*));
 }
 
 // Finds by name among `items`, kept in the order of their names with `Sort`, so that finding takes
@@ -48,7 +48,7 @@ class Directory {
   }
 
   static uint64_t HeldBytes(size_t count) {
-    return count == 0 ? 0 : formats::HeapBlockBytes(count * sizeof(Item*));
+    return count == 0 ? 0 : formats::OwnBlockBytes(count * sizeof(Item*));
   }
 
  private:
@@ -204,6 +204,7 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
     }
     m_directory.Sort(m_groups);
     m_master.sounding.reserve(m_system.ChannelCount());
+    m_voicesCharged = true;
     return FMOD_OK;
   }
 
@@ -243,13 +244,17 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
   }
 
   // What a project holds once loaded, and at its most once its events have sounded: its groups
-  // and events with the playbacks that they may need, a voice on every channel and the list of the
-  // playbacks that sound. Its banks are charged as they load.
+  // and events with the playbacks that they may need, and, with the first project, a voice on
+  // every channel and the list of the playbacks that sound. Its banks are charged as they load.
   uint64_t HeldBytes(const formats::EventProject& project) const {
+    using GroupDirectory = Directory<Group, &Group::Path>;
     const int channels = m_system.ChannelCount();
-    uint64_t bytes = Directory<Group, &Group::Path>::HeldBytes(m_groups.size() + project.size()) +
-                     formats::HeapBlockBytes(channels * sizeof(EventPlayback*)) +
-                     channels * EventPlayback::HeldBytesPerVoice();
+    uint64_t bytes = GroupDirectory::HeldBytes(m_groups.size() + project.size()) -
+                     GroupDirectory::HeldBytes(m_groups.size());
+    if (!m_voicesCharged) {
+      bytes += formats::OwnBlockBytes(channels * sizeof(EventPlayback*)) +
+               channels * EventPlayback::HeldBytesPerVoice();
+    }
     for (const formats::EventGroupDefinition& group : project) {
       bytes += Group::HeldBytes(group, m_folder, channels);
     }
@@ -261,6 +266,7 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
   std::string m_folder;
   std::list<Group> m_groups;
   Directory<Group, &Group::Path> m_directory;
+  bool m_voicesCharged = false;
 };
 
 }  // namespace

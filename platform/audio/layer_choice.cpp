@@ -40,7 +40,7 @@ Counts CountsOf(std::span<const formats::EventLayer> layers) {
   return counts;
 }
 
-uint64_t ListBytes(size_t bytes) { return bytes == 0 ? 0 : formats::HeapBlockBytes(bytes); }
+uint64_t ListBytes(size_t bytes) { return bytes == 0 ? 0 : formats::OwnBlockBytes(bytes); }
 
 }  // namespace
 

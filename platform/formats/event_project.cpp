@@ -17,7 +17,7 @@ constexpr size_t kSmallestPoint = 2 * kNumberBytes;
 
 template <typename Item>
 uint64_t ListBytes(const std::vector<Item>& items) {
-  return items.capacity() == 0 ? 0 : HeapBlockBytes(items.capacity() * sizeof(Item));
+  return items.capacity() == 0 ? 0 : OwnBlockBytes(items.capacity() * sizeof(Item));
 }
 
 void WriteLayer(FieldWriter& out, const EventLayer& layer) {
@@ -92,7 +92,7 @@ std::optional<EventProject> ReadEventProject(ByteView bytes) {
 
 uint64_t HeldBytes(const std::string& text) {
   static const size_t kInPlace = std::string().capacity();
-  return text.capacity() > kInPlace ? HeapBlockBytes(text.capacity() + 1) : 0;
+  return text.capacity() > kInPlace ? OwnBlockBytes(text.capacity() + 1) : 0;
 }
 
 uint64_t HeldBytes(const EventDefinition& event) {
