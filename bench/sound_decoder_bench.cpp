@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "bench/crafted_sounds.h"
 #include "platform/formats/ffmpeg.h"
 #include "platform/formats/sound_bank.h"
 #include "tests/support/console_test.h"
@@ -44,18 +45,8 @@ std::optional<formats::PackedSample> DiscsHeaviest() {
   return heaviest;
 }
 
-// A second of a crafted stream in packets of `packet`, which give a block each, as the reader takes
-// it; nothing when it refuses it.
-std::optional<formats::PackedSample> Crafted(const formats::StreamFormat& format,
-                                             formats::Bytes codecSetup,
-                                             const formats::Bytes& packet = {0}) {
-  const uint32_t framesPerPacket = format.shortBlock / 2;
-  const test::LooseSample sample = {
-      .rate = format.rate,
-      .channels = format.channels,
-      .frames = format.rate / framesPerPacket * framesPerPacket,
-      .codecSetup = std::move(codecSetup),
-      .packets = std::vector(format.rate / framesPerPacket + 1, packet)};
+// A crafted sample as the reader takes it; nothing when it refuses it.
+std::optional<formats::PackedSample> Read(const test::LooseSample& sample) {
   std::optional<std::vector<formats::PackedSample>> bank =
       formats::ReadSoundBank(test::LooseBank({&sample, 1}));
   if (!bank) return std::nullopt;
@@ -99,60 +90,21 @@ void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample>
 }
 
 std::optional<formats::PackedSample> AtTheBound() {
-  return Crafted(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes));
+  return Read(
+      bench::CraftedSample(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes)));
 }
 
-// Stereo, with blocks of 8,192 frames only: the longest.
-constexpr formats::StreamFormat kLongBlocks = {
-    .channels = 2, .rate = 48000, .shortBlock = 8192, .longBlock = 8192};
+std::optional<formats::PackedSample> SlowestToOpen() { return Read(bench::SlowestToOpen()); }
 
-// Of the setups that the reader lets through, with floors of the newer type only, the slowest to
-// open that were found: as many floor points as it takes, and as many codebooks of 512 codes of 9
-// bits, each with a vector of 4 values, as the bound lets through, which come near the most entries
-// that it takes. Fewer codebooks of more entries, or of longer vectors, were nearly as slow, as
-// were one block size or one channel; floors of other orders, residues of many partitions and
-// spread codebooks were quicker.
-std::optional<formats::PackedSample> SlowestToOpen() {
-  const test::CraftedCodebook book = {
-      .lengths = std::vector<uint8_t>(512, 9), .dimensions = 4, .lookup = true};
-  const auto setup = [&](int codebooks) {
-    return test::CodecSetup(kLongBlocks, {.codebooks = std::vector(codebooks, book),
-                                          .floors = {test::kFullFloor, test::kFullFloor}});
-  };
-  int codebooks = 1;
-  while (formats::WeighDecoder(setup(codebooks + 1)).value().Most() <= formats::kMaxDecoderBytes) {
-    ++codebooks;
-  }
-  return Crafted(kLongBlocks, setup(codebooks));
+std::optional<formats::PackedSample> BusiestPackets() {
+  return Read(bench::BusiestPacketsOf(bench::kLongBlocks));
 }
-
-// Packets that ask the most of the decoder that were found: of the longest blocks and both
-// channels, every value decoded in all 8 passes, one value a partition, each with a code of one
-// bit, over two codebooks, in packets as large as the reader lets through, which is more than those
-// codes need. Before packets were bounded by the values that they decode to, codes of 32 bits in
-// packets of 300 kB were the slowest; within the bound, codes of 2, 4 or 8 bits, and vectors of 8
-// values, were quicker.
-std::optional<formats::PackedSample> BusiestPacketsOf(const formats::StreamFormat& format) {
-  constexpr uint32_t kBooks = 2;
-  constexpr uint32_t kPasses = 8;
-  const test::CraftedCodebook oneBit = {.lengths = {1, 1}, .dimensions = 1, .lookup = true};
-  const test::CraftedSetup setup = {
-      .codebooks = std::vector(kBooks, oneBit),
-      .floors = {test::kFullFloor},
-      .residues = {{.type = 1, .end = format.longBlock / 2, .passes = kPasses, .books = kBooks}},
-      .couplingSteps = 1};
-  const formats::Bytes codecSetup = test::CodecSetup(format, setup);
-  // A packet may take as many bytes as the values that it decodes to.
-  const size_t largest = format.longBlock / 2 * format.channels * sizeof(int16_t);
-  return Crafted(format, codecSetup, test::BusiestPacket(setup, format.channels, largest));
-}
-
-std::optional<formats::PackedSample> BusiestPackets() { return BusiestPacketsOf(kLongBlocks); }
 
 // The same of the shortest blocks, with the longest beside them, which the packets' bound follows:
 // the first decode then reads as many packets as give the mixer's first block.
 std::optional<formats::PackedSample> BusiestShortPackets() {
-  return BusiestPacketsOf({.channels = 2, .rate = 48000, .shortBlock = 64, .longBlock = 8192});
+  return Read(
+      bench::BusiestPacketsOf({.channels = 2, .rate = 48000, .shortBlock = 64, .longBlock = 8192}));
 }
 
 constexpr int kIterations = 50;

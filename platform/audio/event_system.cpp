@@ -32,29 +32,33 @@ constexpr uint64_t ListedBytes(size_t record) {
 
 // Finds by name among `items`, kept in the order of their names with `Sort`, so that finding takes
 // as long for a project of one group as for one of a million. Of several of one name, the first.
+// Each name is kept beside its item, which sorting a million of them needs.
 template <typename Item, auto kName>
 class Directory {
  public:
   void Sort(std::list<Item>& items) {
-    m_items.clear();
-    m_items.reserve(items.size());
-    for (Item& item : items) m_items.push_back(&item);
-    std::ranges::stable_sort(m_items, {}, NameOf);
+    m_entries.clear();
+    m_entries.reserve(items.size());
+    for (Item& item : items) m_entries.push_back({std::invoke(kName, item), &item});
+    std::ranges::stable_sort(m_entries, {}, &Entry::name);
   }
 
   Item* Find(std::string_view name) const {
-    const auto found = std::ranges::lower_bound(m_items, name, {}, NameOf);
-    return found != m_items.end() && NameOf(*found) == name ? *found : nullptr;
+    const auto found = std::ranges::lower_bound(m_entries, name, {}, &Entry::name);
+    return found != m_entries.end() && found->name == name ? found->item : nullptr;
   }
 
   static uint64_t HeldBytes(size_t count) {
-    return count == 0 ? 0 : formats::OwnBlockBytes(count * sizeof(Item*));
+    return count == 0 ? 0 : formats::OwnBlockBytes(count * sizeof(Entry));
   }
 
  private:
-  static std::string_view NameOf(const Item* item) { return std::invoke(kName, item); }
+  struct Entry {
+    std::string_view name;
+    Item* item;
+  };
 
-  std::vector<Item*> m_items;
+  std::vector<Entry> m_entries;
 };
 
 // An event with the playbacks that it has needed so far.

@@ -152,6 +152,12 @@ std::vector<float> TakeRecording() {
   return std::exchange(TheMixer().recording, {});
 }
 
+void MixDeviceBuffer() {
+  const auto lock = LockMixer();
+  static std::vector<float> buffer(kDeviceBufferFrames * kChannels);
+  TheMixer().Mix(kDeviceBufferFrames, buffer.data());
+}
+
 void SetSampleClockSpeed(double speed) {
   const auto lock = LockMixer();
   SampleClock& clock = TheMixer().clock;

@@ -1,0 +1,266 @@
+// What the event project costs, as crafted files can make it: the worst buffer of the mixer with
+// every channel on the busiest sounds that the reader lets through, started together through one
+// event, cold (in a new process, through the start that opens their decoders) and warm (once they
+// have played through); a start on every channel of the slowest sounds to open; and reading,
+// finding and starting in projects as large as the sound pool lets in.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "bench/crafted_sounds.h"
+#include "platform/audio.h"
+#include "platform/audio/test_speaker.h"
+#include "platform/formats/event_project.h"
+#include "tests/support/media.h"
+#include "tests/support/sound_library.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kChannels = 40;  // The game's.
+constexpr double kMilliseconds = 1000;
+// A buffer of the device is 512 frames at 48 kHz.
+constexpr int kBuffersPerSecond = 94;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double SecondsOf(const std::function<void()>& action) {
+  const Clock::time_point start = Clock::now();
+  action();
+  return SecondsSince(start);
+}
+
+// Starts the library with the project of one group "G", whose bank holds `bank`, and loads both.
+FMOD::EventSystem* Start(const formats::EventProject& project,
+                         const std::vector<test::LooseSample>& bank = {}) {
+  const std::string folder = std::string(test::kSoundFolder) + "/";
+  test::SoundLibraryFiles()[folder + "G.fsb"] = test::LooseBank(bank);
+  test::SoundLibraryFiles()[folder + "project"] = formats::WriteEventProject(project);
+  FMOD::EventSystem* system = test::StartSoundLibrary(kChannels);
+  if (system->load("project") != FMOD_OK) return nullptr;
+  FMOD::EventGroup* group = test::GroupOf(system, "G");
+  if (group && !bank.empty() && group->loadEventData() != FMOD_OK) return nullptr;
+  return system;
+}
+
+// An event "All" of a looping layer for each of `sample`'s copies on every channel.
+FMOD::EventSystem* EveryChannelOn(const test::LooseSample& sample) {
+  formats::EventDefinition all = {.name = "All", .maxPlaybacks = 1};
+  for (uint32_t layer = 0; layer < kChannels; ++layer) {
+    all.layers.push_back({.samples = {layer}, .loops = true});
+  }
+  return Start({{.path = "G", .bank = "G.fsb", .events = {all}}}, std::vector(kChannels, sample));
+}
+
+FMOD::Event* EventAll(FMOD::EventSystem* system) {
+  FMOD::Event* event = nullptr;
+  test::GroupOf(system, "G")->getEvent("All", &event);
+  return event;
+}
+
+// The worst of `count` buffers, in seconds.
+double WorstBuffer(int count, double* first = nullptr) {
+  double worst = 0;
+  for (int buffer = 0; buffer < count; ++buffer) {
+    const double seconds = SecondsOf(platform::audio::MixDeviceBuffer);
+    if (buffer == 0 && first) *first = seconds;
+    worst = std::max(worst, seconds);
+  }
+  return worst;
+}
+
+void Milliseconds(benchmark::State& state, const char* name, double seconds) {
+  state.counters[name] = seconds * kMilliseconds;
+}
+
+// Once in a new process: the start, then the first buffer and the worst of the first second.
+void BusiestOnEveryChannelCold(benchmark::State& state) {
+  FMOD::EventSystem* system = EveryChannelOn(bench::BusiestPacketsOf(bench::kLongBlocks));
+  if (!system) return state.SkipWithError("the crafted sounds were refused");
+  for (auto _ : state) {
+    FMOD::Event* event = EventAll(system);
+    FMOD_RESULT started = FMOD_OK;
+    const double start = SecondsOf([&] { started = event->start(); });
+    if (started != FMOD_OK) return state.SkipWithError("the start was refused");
+    double first = 0;
+    const double worst = WorstBuffer(kBuffersPerSecond, &first);
+    state.SetIterationTime(worst);
+    Milliseconds(state, "start_ms", start);
+    Milliseconds(state, "first_buffer_ms", first);
+    Milliseconds(state, "worst_buffer_ms", worst);
+  }
+}
+BENCHMARK(BusiestOnEveryChannelCold)
+    ->Name("EventMix/BusiestOnEveryChannelCold")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Started again, once every sound has played through: their decoders are open and their values
+// decoded.
+void BusiestOnEveryChannelWarm(benchmark::State& state) {
+  FMOD::EventSystem* system = EveryChannelOn(bench::BusiestPacketsOf(bench::kLongBlocks));
+  if (!system) return state.SkipWithError("the crafted sounds were refused");
+  FMOD::Event* event = EventAll(system);
+  event->start();
+  WorstBuffer(2 * kBuffersPerSecond);
+  double worst = 0;
+  for (auto _ : state) {
+    event->start();
+    const double seconds = WorstBuffer(kBuffersPerSecond);
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds);
+  }
+  Milliseconds(state, "worst_buffer_ms", worst);
+}
+BENCHMARK(BusiestOnEveryChannelWarm)
+    ->Name("EventMix/BusiestOnEveryChannelWarm")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// On the game's thread, with every decoder to open.
+void SlowestToOpenOnEveryChannel(benchmark::State& state) {
+  FMOD::EventSystem* system = EveryChannelOn(bench::SlowestToOpen());
+  if (!system) return state.SkipWithError("the crafted sounds were refused");
+  for (auto _ : state) {
+    FMOD::Event* event = EventAll(system);
+    state.SetIterationTime(SecondsOf([&] { event->start(); }));
+  }
+}
+BENCHMARK(SlowestToOpenOnEveryChannel)
+    ->Name("EventStart/SlowestToOpenOnEveryChannel")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Projects that fill the sound pool.
+constexpr size_t kPool = test::kSoundPool;
+// A group of no events takes its path, its bank and its list of events; an event of one layer of
+// one sample, its name, its parameter, five numbers, its list of layers and the layer's six.
+constexpr size_t kGroupBytes = 3 * sizeof(uint32_t);
+constexpr size_t kLayerBytes = 7 * sizeof(uint32_t);
+
+formats::EventProject EmptyGroups() {
+  formats::EventProject project(kPool / kGroupBytes - 10);
+  for (size_t group = 0; group < project.size(); ++group) project[group].path = "";
+  project.back().path = "G";
+  return project;
+}
+
+// One event of layers each for a value of its own, of which one sounds at a start.
+formats::EventProject ManyLayers() {
+  formats::EventDefinition event = {.name = "All", .parameter = "p", .initialValue = 0.5f};
+  const size_t layers = kPool / kLayerBytes - 1000;
+  for (size_t layer = 0; layer < layers; ++layer) {
+    const float value = static_cast<float>(layer) / static_cast<float>(layers);
+    event.layers.push_back({.samples = {0}, .loops = true, .from = value, .to = value});
+  }
+  event.layers[layers / 2].from = 0;
+  event.layers[layers / 2].to = 1;
+  return {{.path = "G", .bank = "G.fsb", .events = {event}}};
+}
+
+// As many events of one layer as fit.
+formats::EventProject ManyEvents() {
+  constexpr size_t kEventBytes = kLayerBytes + 8 * sizeof(uint32_t) + 7;
+  std::vector<formats::EventDefinition> events(kPool / kEventBytes - 1000);
+  for (size_t event = 0; event < events.size(); ++event) {
+    events[event].name = std::to_string(event + 1'000'000);
+    events[event].layers = {{.samples = {0}, .loops = true}};
+  }
+  return {{.path = "G", .bank = "G.fsb", .events = std::move(events)}};
+}
+
+// Once in a new process, since a project stays.
+void Load(benchmark::State& state, formats::EventProject (*make)()) {
+  const formats::EventProject project = make();
+  const std::string folder = std::string(test::kSoundFolder) + "/";
+  test::SoundLibraryFiles()[folder + "project"] = formats::WriteEventProject(project);
+  FMOD::EventSystem* system = test::StartSoundLibrary(kChannels);
+  for (auto _ : state) {
+    FMOD_RESULT loaded = FMOD_OK;
+    state.SetIterationTime(SecondsOf([&] { loaded = system->load("project"); }));
+    if (loaded != FMOD_OK) state.SkipWithError("the project was refused");
+  }
+  state.counters["file_MB"] =
+      static_cast<double>(test::SoundLibraryFiles()[folder + "project"].size()) / 1e6;
+}
+BENCHMARK_CAPTURE(Load, EmptyGroups, EmptyGroups)
+    ->Name("EventProject/LoadEmptyGroups")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, ManyLayers, ManyLayers)
+    ->Name("EventProject/LoadManyLayers")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, ManyEvents, ManyEvents)
+    ->Name("EventProject/LoadManyEvents")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The benchmark library may call each of these more than once, and a project stays, so each loads
+// its own once.
+void FindMissingGroup(benchmark::State& state) {
+  static FMOD::EventSystem* system = Start(EmptyGroups());
+  if (!system) return state.SkipWithError("the project was refused");
+  for (auto _ : state) benchmark::DoNotOptimize(test::GroupOf(system, "missing"));
+}
+BENCHMARK(FindMissingGroup)->Name("EventProject/FindMissingGroupAmongEmptyGroups");
+
+void FindLastEvent(benchmark::State& state) {
+  static const formats::EventProject project = ManyEvents();
+  static FMOD::EventSystem* system = Start(project, {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  if (!system) return state.SkipWithError("the project was refused");
+  FMOD::EventGroup* group = test::GroupOf(system, "G");
+  const std::string& last = project[0].events.back().name;
+  FMOD::Event* event = nullptr;
+  for (auto _ : state) benchmark::DoNotOptimize(group->getEvent(last.c_str(), &event));
+}
+BENCHMARK(FindLastEvent)->Name("EventProject/FindLastAmongManyEvents");
+
+// A start and a stop of the event of many layers, which plays one.
+void StartAmongManyLayers(benchmark::State& state) {
+  static FMOD::EventSystem* system =
+      Start(ManyLayers(), {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  if (!system) return state.SkipWithError("the project was refused");
+  FMOD::Event* event = EventAll(system);
+  for (auto _ : state) {
+    if (event->start() != FMOD_OK) return state.SkipWithError("the start was refused");
+    event->stop(true);
+  }
+}
+BENCHMARK(StartAmongManyLayers)->Name("EventProject/StartAndStopOneOfManyLayers");
+
+// Every channel on an event of the many, then all of them stopped.
+void StopAllAmongManyEvents(benchmark::State& state) {
+  static const formats::EventProject project = ManyEvents();
+  static FMOD::EventSystem* system = Start(project, {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  if (!system) return state.SkipWithError("the project was refused");
+  FMOD::EventGroup* group = test::GroupOf(system, "G");
+  FMOD::EventCategory* master = nullptr;
+  system->getCategory("master", &master);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int channel = 0; channel < kChannels; ++channel) {
+      FMOD::Event* event = nullptr;
+      group->getEvent(project[0].events[channel * 1000].name.c_str(), &event);
+      event->start();
+    }
+    state.ResumeTiming();
+    master->stopAllEvents();
+  }
+}
+BENCHMARK(StopAllAmongManyEvents)->Name("EventProject/StopAllAmongManyEvents");
+
+}  // namespace
