@@ -154,6 +154,21 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
   }
 }
 
+// The reader remembers its verdicts on the setups that it weighed lately, for the banks after them.
+// What that holds is charged to no bank, so a large setup is not remembered.
+TEST_F(SoundBudgetTest, BanksOfLargeSetupsHoldNothingOnceTheyAreLetGo) {
+  constexpr size_t kLarge = 256 << 10;
+  const test::LooseSample tone = Tone(false);
+  const size_t before = test::HostBytesInUse();
+  for (size_t bank = 0; bank < formats::kMaxBankCodecSetups; ++bank) {
+    test::LooseSample sample = tone;
+    sample.codecSetup =
+        test::WithVendor(tone.codecSetup, std::string(kLarge, static_cast<char>('a' + bank)));
+    ASSERT_TRUE(formats::ReadSoundBank(test::LooseBank({&sample, 1}))) << bank;
+  }
+  EXPECT_LT(std::max(test::HostBytesInUse(), before) - before, kLarge) << "not even one of them";
+}
+
 TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {
   // Only the decoders take it beyond: the values are some 8 MB.
   const size_t samples = formats::kMaxHeldSoundBytes / kDecoderHolds;
