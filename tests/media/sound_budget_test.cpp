@@ -1,6 +1,7 @@
 // What a bank is charged as it loads: all that its samples may come to hold once they have started,
 // and nothing more is held than that.
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -75,13 +76,45 @@ class SoundBudgetTest : public test::ConsoleTest {
   }
 };
 
+// In each bank one part of what its samples hold comes to most of it, so that the charge would fall
+// short were that part left out of it.
 TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasCharged) {
   constexpr size_t kHeavy = 40;
   test::LooseSample manyPackets = Tone(false);
   manyPackets.packets.resize(kSoundPool / 2 / 5, {0});  // Each is a byte, behind its length.
-  const std::map<std::string, std::vector<test::LooseSample>> kBanks = {
-      {"A", Copies(Tone(), kHeavy)}, {"B", {manyPackets}}};
-  FMOD::EventSystem* system = Start(kBanks, /*channels=*/kHeavy + 1);
+
+  // Samples of no frames, which never open a decoder, each with its own copy of a large setup.
+  test::LooseSample largeSetup = Tone(false);
+  largeSetup.frames = 0;
+  largeSetup.packets.clear();
+  largeSetup.codecSetup = test::WithVendor(largeSetup.codecSetup, std::string(64 << 10, 'v'));
+
+  // Packets of a byte that claim as many frames as they may decode to: room for all their values is
+  // made at the first block.
+  constexpr uint32_t kLongFrames = 8 << 20;
+  test::LooseSample longSample = Tone(false);
+  const uint32_t framesPerPacket = formats::ReadStreamFormat(longSample.codecSetup)->longBlock / 2;
+  longSample.packets.resize(kLongFrames / framesPerPacket + 1, {0});
+  longSample.frames = kLongFrames;
+
+  using Share = uint64_t (*)(const formats::PackedSample&);
+  const struct {
+    const char* most;  // Of what the samples hold, which names their group,
+    Share share;       // and how much of it each holds, at least.
+    std::vector<test::LooseSample> samples;
+  } kBanks[] = {
+      {"decoders", [](const auto& sample) { return sample.decoderBytes; }, Copies(Tone(), kHeavy)},
+      {"packets", [](const auto& sample) { return sample.packets.HeldBytes(); }, {manyPackets}},
+      {"codec setups", [](const auto& sample) { return uint64_t{sample.codecSetup.size()}; },
+       Copies(largeSetup, 32)},
+      {"decoded values",
+       [](const auto& sample) { return formats::DecodedBytes(sample); },
+       {longSample}},
+  };
+  std::map<std::string, std::vector<test::LooseSample>> groups;
+  for (const auto& bank : kBanks) groups[bank.most] = bank.samples;
+  // Each bank's events stop once it has been measured, which frees their channels for the next.
+  FMOD::EventSystem* system = Start(groups, /*channels=*/kHeavy);
 
   // The mixer decodes what it records, with room for all of a sample's values at its first block;
   // what it has recorded is let go before each measure.
@@ -90,11 +123,12 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
     platform::audio::TakeRecording();
     return test::HostBytesInUse();
   };
-  for (const auto& [name, bank] : kBanks) {
+  for (const auto& [most, share, samples] : kBanks) {
     const size_t before = heldNow();
-    ASSERT_EQ(Group(system, name.c_str())->loadEventData(), FMOD_OK) << name;
-    for (size_t start = 0; start < bank.size(); ++start) {
-      ASSERT_EQ(StartEvent(system, name.c_str()), FMOD_OK) << name;
+    ASSERT_EQ(Group(system, most)->loadEventData(), FMOD_OK) << most;
+    std::vector<FMOD::Event*> started(samples.size());
+    for (FMOD::Event*& event : started) {
+      ASSERT_EQ(StartEvent(system, most, &event), FMOD_OK) << most;
     }
     // The mixer runs on a thread of its own, a block at a time. Once it has recorded a block after
     // the starts, each of them has decoded its first.
@@ -105,13 +139,34 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
       VIWaitForRetrace();
       mixed = !platform::audio::TakeRecording().empty();
     }
-    ASSERT_TRUE(mixed) << name;
-    const size_t held = heldNow() - before;
-    EXPECT_LE(held, ChargeOf(bank)) << name;
-    if (name == "A") {
-      EXPECT_GT(held, kHeavy * kDecoderHolds) << "each has opened its decoder";
-    }
+    ASSERT_TRUE(mixed) << most;
+    const size_t held = std::max(heldNow(), before) - before;
+    for (FMOD::Event* event : started) event->stop(true);
+
+    const std::vector<formats::PackedSample> bank =
+        formats::ReadSoundBank(test::LooseBank(samples)).value();
+    const uint64_t charge = formats::HeldBytes(bank);
+    uint64_t shareOfMost = 0;
+    for (const formats::PackedSample& sample : bank) shareOfMost += share(sample);
+    EXPECT_LE(held, charge) << most;
+    EXPECT_GT(held, charge - std::min(charge, shareOfMost))
+        << "were its " << most << " not charged";
   }
+}
+
+// The reader remembers its verdicts on the setups that it weighed lately, for the banks after them.
+// What that holds is charged to no bank, so a large setup is not remembered.
+TEST_F(SoundBudgetTest, BanksOfLargeSetupsHoldNothingOnceTheyAreLetGo) {
+  constexpr size_t kLarge = 256 << 10;
+  const test::LooseSample tone = Tone(false);
+  const size_t before = test::HostBytesInUse();
+  for (size_t bank = 0; bank < formats::kMaxBankCodecSetups; ++bank) {
+    test::LooseSample sample = tone;
+    sample.codecSetup =
+        test::WithVendor(tone.codecSetup, std::string(kLarge, static_cast<char>('a' + bank)));
+    ASSERT_TRUE(formats::ReadSoundBank(test::LooseBank({&sample, 1}))) << bank;
+  }
+  EXPECT_LT(std::max(test::HostBytesInUse(), before) - before, kLarge) << "not even one of them";
 }
 
 TEST_F(SoundBudgetTest, ABankThatWouldHoldMoreThanTheGameMayIsRefusedAndNamed) {

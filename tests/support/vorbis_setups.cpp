@@ -26,6 +26,47 @@ BitWriter& PutHeaderStart(BitWriter& out, uint8_t type) {
   return out;
 }
 
+// The comment header, of no comments.
+formats::Bytes CommentHeader(std::string_view vendor) {
+  constexpr uint8_t kCommentType = 3;
+  BitWriter comment;
+  PutHeaderStart(comment, kCommentType).Put(vendor.size(), 32);
+  formats::Bytes header = comment.Take();
+  header.insert(header.end(), vendor.begin(), vendor.end());
+  constexpr uint8_t kNoCommentsThenFraming[] = {0, 0, 0, 0, 1};
+  header.insert(header.end(), std::begin(kNoCommentsThenFraming), std::end(kNoCommentsThenFraming));
+  return header;
+}
+
+// The three headers as a codec setup holds them: the first two each behind its length, written as
+// a run of bytes that are 255 but for the last, and the third taking the rest.
+formats::Bytes Laced(const std::array<formats::Bytes, 3>& headers) {
+  constexpr uint8_t kLacedPacketsLessOne = 2;
+  formats::Bytes setup = {kLacedPacketsLessOne};
+  for (const formats::Bytes& header : std::span(headers).first(2)) {
+    setup.insert(setup.end(), header.size() / 255, 255);
+    setup.push_back(header.size() % 255);
+  }
+  for (const formats::Bytes& header : headers) {
+    setup.insert(setup.end(), header.begin(), header.end());
+  }
+  return setup;
+}
+
+std::array<formats::Bytes, 3> Unlaced(const formats::Bytes& codecSetup) {
+  size_t at = 1;
+  std::array<size_t, 2> lengths{};
+  for (size_t& length : lengths) {
+    while (codecSetup.at(at) == 255) length += codecSetup.at(at++);
+    length += codecSetup.at(at++);
+  }
+  const auto first = codecSetup.begin() + static_cast<std::ptrdiff_t>(at);
+  const auto second = first + static_cast<std::ptrdiff_t>(lengths[0]);
+  const auto third = second + static_cast<std::ptrdiff_t>(lengths[1]);
+  return {formats::Bytes(first, second), formats::Bytes(second, third),
+          formats::Bytes(third, codecSetup.end())};
+}
+
 // The fewest values that a lookup table of type 1 holds: the largest whole number whose
 // `dimensions`-th power is at most `entries`.
 uint32_t LatticeSide(size_t entries, uint32_t dimensions) {
@@ -207,39 +248,24 @@ formats::Bytes CodecSetup(const formats::StreamFormat& format, const CraftedSetu
 
 formats::Bytes CodecSetup(const formats::StreamFormat& format, const formats::Bytes& setupHeader) {
   constexpr uint8_t kIdentificationType = 1;
-  constexpr uint8_t kCommentType = 3;
   BitWriter identification;
   PutHeaderStart(identification, kIdentificationType).Put(0, 32).Put(format.channels, 8);
   identification.Put(format.rate, 32).Put(0, 32).Put(0, 32).Put(0, 32);
   identification.Put(std::countr_zero(format.shortBlock), 4);
   identification.Put(std::countr_zero(format.longBlock), 4).Put(1, 1);
-  BitWriter comment;
-  PutHeaderStart(comment, kCommentType).Put(0, 32).Put(0, 32).Put(1, 1);
-
-  const formats::Bytes headers[] = {identification.Take(), comment.Take()};
-  constexpr uint8_t kLacedPacketsLessOne = 2;
-  formats::Bytes setup = {kLacedPacketsLessOne};
-  for (const formats::Bytes& header : headers) {
-    setup.insert(setup.end(), header.size() / 255, 255);
-    setup.push_back(header.size() % 255);
-  }
-  for (const formats::Bytes& header : headers)
-    setup.insert(setup.end(), header.begin(), header.end());
-  setup.insert(setup.end(), setupHeader.begin(), setupHeader.end());
-  return setup;
+  return Laced({identification.Take(), CommentHeader(""), setupHeader});
 }
 
 formats::Bytes WithSetupHeader(formats::Bytes codecSetup, const formats::Bytes& setupHeader) {
-  // The identification and comment headers go first, each behind its length in laced form.
-  size_t at = 1;
-  size_t kept = 0;
-  for (int header = 0; header < 2; ++header) {
-    while (codecSetup.at(at) == 255) kept += codecSetup.at(at++);
-    kept += codecSetup.at(at++);
-  }
-  codecSetup.resize(at + kept);
-  codecSetup.insert(codecSetup.end(), setupHeader.begin(), setupHeader.end());
-  return codecSetup;
+  std::array<formats::Bytes, 3> headers = Unlaced(codecSetup);
+  headers[2] = setupHeader;
+  return Laced(headers);
+}
+
+formats::Bytes WithVendor(const formats::Bytes& codecSetup, std::string_view vendor) {
+  std::array<formats::Bytes, 3> headers = Unlaced(codecSetup);
+  headers[1] = CommentHeader(vendor);
+  return Laced(headers);
 }
 
 std::vector<CraftedCodebook> SpreadCodebooks(int count) {

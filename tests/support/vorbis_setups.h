@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/formats/bytes.h"
@@ -89,6 +90,10 @@ formats::Bytes CodecSetup(const formats::StreamFormat& format, const formats::By
 formats::Bytes CodecSetup(const formats::StreamFormat& format, const CraftedSetup& setup);
 // `codecSetup` with its setup header replaced.
 formats::Bytes WithSetupHeader(formats::Bytes codecSetup, const formats::Bytes& setupHeader);
+// `codecSetup` with a comment header that names `vendor` as its encoder. The decoder reads none of
+// it, so a setup may be made as large as a test likes and weigh no more than the copies of it that
+// a decoder keeps.
+formats::Bytes WithVendor(const formats::Bytes& codecSetup, std::string_view vendor);
 
 // `count` codebooks of lengths from 1 to 32 bits, spread so that the decoder builds as many tables
 // as it takes for one: the first 11 bits wide, with one of 2,048 entries under each of 15 of its
