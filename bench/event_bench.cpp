@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "bench/crafted_sounds.h"
 #include "platform/audio.h"
 #include "platform/audio/test_speaker.h"
 #include "platform/formats/event_project.h"
+#include "tests/support/crafted_sounds.h"
 #include "tests/support/media.h"
 #include "tests/support/sound_library.h"
 
@@ -82,7 +82,7 @@ void Milliseconds(benchmark::State& state, const char* name, double seconds) {
 
 // Once in a new process: the start, then the first buffer and the worst of the first second.
 void BusiestOnEveryChannelCold(benchmark::State& state) {
-  FMOD::EventSystem* system = EveryChannelOn(bench::BusiestPacketsOf(bench::kLongBlocks));
+  FMOD::EventSystem* system = EveryChannelOn(test::BusiestPacketsOf(test::kLongBlocks));
   if (!system) return state.SkipWithError("the crafted sounds were refused");
   for (auto _ : state) {
     FMOD::Event* event = EventAll(system);
@@ -106,7 +106,7 @@ BENCHMARK(BusiestOnEveryChannelCold)
 // Started again, once every sound has played through: their decoders are open and their values
 // decoded.
 void BusiestOnEveryChannelWarm(benchmark::State& state) {
-  FMOD::EventSystem* system = EveryChannelOn(bench::BusiestPacketsOf(bench::kLongBlocks));
+  FMOD::EventSystem* system = EveryChannelOn(test::BusiestPacketsOf(test::kLongBlocks));
   if (!system) return state.SkipWithError("the crafted sounds were refused");
   FMOD::Event* event = EventAll(system);
   event->start();
@@ -128,7 +128,7 @@ BENCHMARK(BusiestOnEveryChannelWarm)
 
 // On the game's thread, with every decoder to open.
 void SlowestToOpenOnEveryChannel(benchmark::State& state) {
-  FMOD::EventSystem* system = EveryChannelOn(bench::SlowestToOpen());
+  FMOD::EventSystem* system = EveryChannelOn(test::SlowestToOpen());
   if (!system) return state.SkipWithError("the crafted sounds were refused");
   for (auto _ : state) {
     FMOD::Event* event = EventAll(system);

@@ -7,10 +7,10 @@
 
 #include <chrono>
 
-#include "bench/crafted_sounds.h"
 #include "platform/formats/ffmpeg.h"
 #include "platform/formats/sound_bank.h"
 #include "tests/support/console_test.h"
+#include "tests/support/crafted_sounds.h"
 #include "tests/support/media.h"
 #include "tests/support/vorbis_setups.h"
 
@@ -91,20 +91,20 @@ void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample>
 
 std::optional<formats::PackedSample> AtTheBound() {
   return Read(
-      bench::CraftedSample(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes)));
+      test::CraftedSample(kMono, test::SpreadSetupWeighing(kMono, formats::kMaxDecoderBytes)));
 }
 
-std::optional<formats::PackedSample> SlowestToOpen() { return Read(bench::SlowestToOpen()); }
+std::optional<formats::PackedSample> SlowestToOpen() { return Read(test::SlowestToOpen()); }
 
 std::optional<formats::PackedSample> BusiestPackets() {
-  return Read(bench::BusiestPacketsOf(bench::kLongBlocks));
+  return Read(test::BusiestPacketsOf(test::kLongBlocks));
 }
 
 // The same of the shortest blocks, with the longest beside them, which the packets' bound follows:
 // the first decode then reads as many packets as give the mixer's first block.
 std::optional<formats::PackedSample> BusiestShortPackets() {
   return Read(
-      bench::BusiestPacketsOf({.channels = 2, .rate = 48000, .shortBlock = 64, .longBlock = 8192}));
+      test::BusiestPacketsOf({.channels = 2, .rate = 48000, .shortBlock = 64, .longBlock = 8192}));
 }
 
 constexpr int kIterations = 50;

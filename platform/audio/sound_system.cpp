@@ -157,7 +157,9 @@ FMOD_RESULT SoundSystem::createStream(const char* image, FMOD::Mode mode,
   // The stream gets a copy, so that the device's thread never reads a heap that has been popped.
   auto samples = formats::ReadSoundBank({reinterpret_cast<const uint8_t*>(image), info.length});
   if (!samples || samples->empty()) return FMOD_ERR_FORMAT;
-  const uint64_t held = formats::HeldBytes(samples->front());
+  // With the stream's own record, in the list of them.
+  const uint64_t held = formats::HeldBytes(samples->front()) +
+                        formats::OwnBlockBytes(sizeof(Stream) + 2 * sizeof(void*));
   if (!HoldSound(held)) return FMOD_ERR_MEMORY;
   *sound = &m_streams.emplace_back(*this, std::move(samples->front()), held);
   return (*sound)->setMode(mode);

@@ -95,6 +95,8 @@ uint32_t MaxFramesPerPacket(const StreamFormat& format) { return format.longBloc
 
 // Room for its frames and for one packet more, since the last packet may go past the end.
 uint64_t DecodedBytes(const PackedSample& sample, uint32_t slack) {
+  // One of no frames is never decoded.
+  if (sample.frames == 0) return 0;
   return (uint64_t{sample.frames} + slack) * sample.channels * sizeof(int16_t);
 }
 
@@ -267,11 +269,14 @@ const char* FaultOf(PackedSample& sample, SetupWeigher& setups) {
   if (largest > blockValueBytes) {
     return "a packet of it is larger than the values that it decodes to";
   }
-  // The decoder copies each packet, with some padding, as it takes it. So small a packet keeps it
-  // within its bound once open, since opening takes far more scratch space than that for a moment.
-  const uint64_t copy = largest + AV_INPUT_BUFFER_PADDING_SIZE;
+  // The decoder copies each packet, with some padding, as it takes it, into a buffer behind two
+  // small records that count who holds it. So small a packet keeps it within its bound once open,
+  // since opening takes far more scratch space than that for a moment.
+  constexpr uint64_t kBufferRecordBytes = 64;
+  const uint64_t copy = HeapBlockBytes(largest + AV_INPUT_BUFFER_PADDING_SIZE) +
+                        2 * HeapBlockBytes(kBufferRecordBytes);
   // A sample of no frames never opens one.
-  sample.decoderBytes = sample.frames == 0 ? 0 : setup->decoder.playing + HeapBlockBytes(copy);
+  sample.decoderBytes = sample.frames == 0 ? 0 : setup->decoder.playing + copy;
   return nullptr;
 }
 
@@ -370,7 +375,7 @@ size_t Packets::Largest() const {
 }
 
 uint64_t Packets::HeldBytes() const {
-  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : HeapBlockBytes(bytes); };
+  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : OwnBlockBytes(bytes); };
   return block(m_bytes.capacity()) + block(m_ends.capacity() * sizeof(uint32_t));
 }
 
@@ -390,8 +395,9 @@ uint64_t HeldBytes(const PackedSample& sample) {
   // share it, and its place in the list of its bank.
   constexpr uint64_t kSampleRecordBytes = sizeof(Sample) + 2 * sizeof(void*) + sizeof(long);
   constexpr uint64_t kListedBytes = 2 * sizeof(void*);
-  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : HeapBlockBytes(bytes); };
-  return HeapBlockBytes(kSampleRecordBytes) + kListedBytes + block(sample.codecSetup.capacity()) +
+  // All but the decoder are blocks of our own; the decoder's are FFmpeg's.
+  const auto block = [](uint64_t bytes) { return bytes == 0 ? 0 : OwnBlockBytes(bytes); };
+  return OwnBlockBytes(kSampleRecordBytes) + kListedBytes + block(sample.codecSetup.capacity()) +
          sample.packets.HeldBytes() + block(DecodedBytes(sample)) + sample.decoderBytes;
 }
 

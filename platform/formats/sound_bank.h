@@ -109,7 +109,8 @@ struct PackedSample {
 std::optional<std::vector<PackedSample>> ReadSoundBank(ByteView bytes);
 
 // What a sample holds once it has been decoded, or all the samples of a bank: each has room for
-// its frames and for one packet more, since the last packet may go past the end.
+// its frames and for one packet more, since the last packet may go past the end. One of no frames
+// holds none.
 uint64_t DecodedBytes(const PackedSample& sample);
 uint64_t DecodedBytes(std::span<const PackedSample> bank);
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio/sound_system.h"
 #include "platform/formats/event_project.h"
 #include "platform/formats/sound_bank.h"
 #include "tests/support/console_test.h"
@@ -31,12 +30,6 @@ test::LooseSample Silence() {
   test::LooseSample sample = test::LooseSampleOf(test::Tone(test::hertz::kSting, 0.1f, 16000));
   sample.frames = 0;
   return sample;
-}
-
-uint64_t SoundHeld(FMOD::EventSystem* system) {
-  FMOD::System* sounds = nullptr;
-  system->getSystemObject(&sounds);
-  return static_cast<const platform::audio::SoundSystem*>(sounds)->SoundHeld();
 }
 
 // `count` events of names of `nameLength` characters.
@@ -66,12 +59,12 @@ TEST_F(EventBudgetTest, AProjectThatWouldHoldMoreThanTheGameMayIsRefusedNamedAnd
   FMOD::EventSystem* system = test::StartSoundLibrary(kChannels);
 
   const size_t before = test::HostBytesInUse();
-  const uint64_t charged = SoundHeld(system);
+  const uint64_t charged = test::SoundHeld(system);
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(system->load("heavy"), FMOD_ERR_MEMORY);
   const std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(errors.find("sound/heavy"), std::string::npos) << errors;
-  EXPECT_EQ(SoundHeld(system), charged);
+  EXPECT_EQ(test::SoundHeld(system), charged);
   EXPECT_LT(test::HostBytesInUse(), before + (64 << 10)) << "what it was read into is let go";
   EXPECT_EQ(test::GroupOf(system, "G"), nullptr);
 
@@ -198,7 +191,7 @@ TEST_P(EventChargeTest, AProjectHoldsNoMoreLoadedAndPlayedToTheMostThanItWasChar
       ASSERT_EQ(test::GroupOf(system, group.path.c_str())->loadEventData(), FMOD_OK);
     }
   }
-  const uint64_t charge = SoundHeld(system);
+  const uint64_t charge = test::SoundHeld(system);
 
   size_t most = test::HostBytesInUse() - before;
   EXPECT_LE(most, charge) << "loaded";

@@ -115,6 +115,8 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
   for (const auto& bank : kBanks) groups[bank.most] = bank.samples;
   // Each bank's events stop once it has been measured, which frees their channels for the next.
   FMOD::EventSystem* system = Start(groups, /*channels=*/kHeavy);
+  // The playbacks that start the samples hold a little, as the project was charged.
+  const uint64_t playbacks = test::SoundHeld(system);
 
   // The mixer decodes what it records, with room for all of a sample's values at its first block;
   // what it has recorded is let go before each measure.
@@ -148,10 +150,34 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
     const uint64_t charge = formats::HeldBytes(bank);
     uint64_t shareOfMost = 0;
     for (const formats::PackedSample& sample : bank) shareOfMost += share(sample);
-    EXPECT_LE(held, charge) << most;
+    EXPECT_LE(held, charge + playbacks) << most;
     EXPECT_GT(held, charge - std::min(charge, shareOfMost))
         << "were its " << most << " not charged";
   }
+}
+
+// Samples of no frames and the smallest setup hold little but their records and their places in
+// the bank's list, and those are charged too.
+TEST_F(SoundBudgetTest, ABankOfManySmallSamplesHoldsNoMoreThanItWasCharged) {
+  constexpr formats::StreamFormat kFormat = {
+      .channels = 1, .rate = 16000, .shortBlock = 256, .longBlock = 2048};
+  const test::LooseSample small = {
+      .rate = kFormat.rate,
+      .channels = kFormat.channels,
+      .codecSetup = test::CodecSetup(kFormat, {.codebooks = {{.lengths = {1, 1}}}}),
+      .packets = {}};
+  const std::vector<test::LooseSample> samples = Copies(small, 20'000);
+  FMOD::EventSystem* system = Start({{"A", samples}});
+
+  const size_t before = test::HostBytesInUse();
+  ASSERT_EQ(Group(system, "A")->loadEventData(), FMOD_OK);
+  const size_t held = std::max(test::HostBytesInUse(), before) - before;
+  const std::vector<formats::PackedSample> bank =
+      formats::ReadSoundBank(test::LooseBank(samples)).value();
+  uint64_t setups = 0;
+  for (const formats::PackedSample& sample : bank) setups += sample.codecSetup.capacity();
+  EXPECT_LE(held, formats::HeldBytes(bank));
+  EXPECT_GT(held, 2 * setups) << "the records are most of it";
 }
 
 // The reader remembers its verdicts on the setups that it weighed lately, for the banks after them.

@@ -13,6 +13,7 @@
 #include "platform/formats/ffmpeg.h"
 #include "platform/formats/sound_bank.h"
 #include "platform/formats/vorbis_setup.h"
+#include "tests/support/crafted_sounds.h"
 #include "tests/support/host_peak.h"
 #include "tests/support/media.h"
 #include "tests/support/vorbis_setups.h"
@@ -106,6 +107,24 @@ TEST(VorbisDecoder, WhileItOpensItHoldsNoMoreThanItsSetupWeighsNorMuchLess) {
     EXPECT_GE(weight->opening, *held) << what;
     EXPECT_LE(weight->opening, *held + *held / 4 + kSlack) << what;
   }
+}
+
+// The decoder copies each packet as it takes it, with some padding, and lets the copy go once it
+// has decoded it, which the sample's decoder is charged for beside what it holds as it plays. The
+// largest packets that the reader lets through are those of the longest blocks.
+TEST(VorbisDecoder, WhileItDecodesItHoldsNoMoreThanItIsCharged) {
+  const test::LooseSample loose = test::BusiestPacketsOf(test::kLongBlocks);
+  const formats::PackedSample packed =
+      formats::ReadSoundBank(test::LooseBank({&loose, 1})).value().at(0);
+  const formats::DecoderWeight weight = formats::WeighDecoder(packed.codecSetup).value();
+  formats::Sample sample(packed);
+  sample.OpenDecoder();
+  sample.DecodeUpTo(1);  // Which also makes room for all of its values.
+
+  const test::HostPeak peak;
+  sample.DecodeUpTo(sample.Frames() - 1);  // The last would let the decoder go.
+  EXPECT_LE(peak.Most(), packed.decoderBytes - weight.playing);
+  EXPECT_GT(peak.Most(), packed.packets.Largest()) << "a packet is copied";
 }
 
 // The identification, comment and setup headers of a codec setup, each behind its length in laced

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/sound_system.h"
+
 namespace test {
 namespace {
 
@@ -54,6 +56,12 @@ FMOD::EventSystem* StartSoundLibrary(int channels) {
   sounds->setFileSystem({.open = Open, .close = Close, .read = Read, .seek = Seek}, 0);
   system->setMediaPath(kSoundFolder);
   return system;
+}
+
+uint64_t SoundHeld(FMOD::EventSystem* system) {
+  FMOD::System* sounds = nullptr;
+  system->getSystemObject(&sounds);
+  return static_cast<const platform::audio::SoundSystem*>(sounds)->SoundHeld();
 }
 
 FMOD::EventGroup* GroupOf(FMOD::EventSystem* system, const char* path) {

@@ -3,6 +3,7 @@
 // layer.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -22,6 +23,9 @@ void MakeUnreadable(const std::string& name);
 // The library with the game's pool and `channels` channels, reading from SoundLibraryFiles in
 // kSoundFolder. It has loaded no project yet. The library starts once in a process.
 FMOD::EventSystem* StartSoundLibrary(int channels);
+
+// What the project and banks that have loaded are charged, together.
+uint64_t SoundHeld(FMOD::EventSystem* system);
 
 // Null when the project has no such group.
 FMOD::EventGroup* GroupOf(FMOD::EventSystem* system, const char* path);

@@ -1,12 +1,12 @@
-#include "bench/crafted_sounds.h"
+#include "tests/support/crafted_sounds.h"
 
 #include "platform/formats/sound_bank.h"
 #include "tests/support/vorbis_setups.h"
 
-namespace bench {
+namespace test {
 
-test::LooseSample CraftedSample(const formats::StreamFormat& format, formats::Bytes codecSetup,
-                                const formats::Bytes& packet) {
+LooseSample CraftedSample(const formats::StreamFormat& format, formats::Bytes codecSetup,
+                          const formats::Bytes& packet) {
   const uint32_t framesPerPacket = format.shortBlock / 2;
   return {.rate = format.rate,
           .channels = format.channels,
@@ -20,12 +20,12 @@ test::LooseSample CraftedSample(const formats::StreamFormat& format, formats::By
 // the most entries that it takes. Fewer codebooks of more entries, or of longer vectors, were
 // nearly as slow, as were one block size or one channel; floors of other orders, residues of many
 // partitions and spread codebooks were quicker.
-test::LooseSample SlowestToOpen() {
-  const test::CraftedCodebook book = {
+LooseSample SlowestToOpen() {
+  const CraftedCodebook book = {
       .lengths = std::vector<uint8_t>(512, 9), .dimensions = 4, .lookup = true};
   const auto setup = [&](int codebooks) {
-    return test::CodecSetup(kLongBlocks, {.codebooks = std::vector(codebooks, book),
-                                          .floors = {test::kFullFloor, test::kFullFloor}});
+    return CodecSetup(kLongBlocks, {.codebooks = std::vector(codebooks, book),
+                                    .floors = {kFullFloor, kFullFloor}});
   };
   int codebooks = 1;
   while (formats::WeighDecoder(setup(codebooks + 1)).value().Most() <= formats::kMaxDecoderBytes) {
@@ -39,19 +39,19 @@ test::LooseSample SlowestToOpen() {
 // those codes need. Before packets were bounded by the values that they decode to, codes of 32 bits
 // in packets of 300 kB were the slowest; within the bound, codes of 2, 4 or 8 bits, and vectors of
 // 8 values, were quicker.
-test::LooseSample BusiestPacketsOf(const formats::StreamFormat& format) {
+LooseSample BusiestPacketsOf(const formats::StreamFormat& format) {
   constexpr uint32_t kBooks = 2;
   constexpr uint32_t kPasses = 8;
-  const test::CraftedCodebook oneBit = {.lengths = {1, 1}, .dimensions = 1, .lookup = true};
-  const test::CraftedSetup setup = {
+  const CraftedCodebook oneBit = {.lengths = {1, 1}, .dimensions = 1, .lookup = true};
+  const CraftedSetup setup = {
       .codebooks = std::vector(kBooks, oneBit),
-      .floors = {test::kFullFloor},
+      .floors = {kFullFloor},
       .residues = {{.type = 1, .end = format.longBlock / 2, .passes = kPasses, .books = kBooks}},
       .couplingSteps = 1};
-  const formats::Bytes codecSetup = test::CodecSetup(format, setup);
+  const formats::Bytes codecSetup = CodecSetup(format, setup);
   // A packet may take as many bytes as the values that it decodes to.
   const size_t largest = format.longBlock / 2 * format.channels * sizeof(int16_t);
-  return CraftedSample(format, codecSetup, test::BusiestPacket(setup, format.channels, largest));
+  return CraftedSample(format, codecSetup, BusiestPacket(setup, format.channels, largest));
 }
 
-}  // namespace bench
+}  // namespace test
