@@ -76,6 +76,16 @@ double WorstBuffer(int count, double* first = nullptr) {
   return worst;
 }
 
+// Registers a benchmark that times itself, `iterations` times, in milliseconds.
+template <typename... Function>
+benchmark::internal::Benchmark* TimedByHand(const char* name, int iterations,
+                                            Function&&... function) {
+  return benchmark::RegisterBenchmark(name, std::forward<Function>(function)...)
+      ->UseManualTime()
+      ->Iterations(iterations)
+      ->Unit(benchmark::kMillisecond);
+}
+
 void Milliseconds(benchmark::State& state, const char* name, double seconds) {
   state.counters[name] = seconds * kMilliseconds;
 }
@@ -97,11 +107,8 @@ void BusiestOnEveryChannelCold(benchmark::State& state) {
     Milliseconds(state, "worst_buffer_ms", worst);
   }
 }
-BENCHMARK(BusiestOnEveryChannelCold)
-    ->Name("EventMix/BusiestOnEveryChannelCold")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+const auto* const kBusiestOnEveryChannelCold =
+    TimedByHand("EventMix/BusiestOnEveryChannelCold", 1, BusiestOnEveryChannelCold);
 
 // Started again, once every sound has played through: their decoders are open and their values
 // decoded.
@@ -120,11 +127,8 @@ void BusiestOnEveryChannelWarm(benchmark::State& state) {
   }
   Milliseconds(state, "worst_buffer_ms", worst);
 }
-BENCHMARK(BusiestOnEveryChannelWarm)
-    ->Name("EventMix/BusiestOnEveryChannelWarm")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+const auto* const kBusiestOnEveryChannelWarm =
+    TimedByHand("EventMix/BusiestOnEveryChannelWarm", 10, BusiestOnEveryChannelWarm);
 
 // On the game's thread, with every decoder to open.
 void SlowestToOpenOnEveryChannel(benchmark::State& state) {
@@ -135,11 +139,8 @@ void SlowestToOpenOnEveryChannel(benchmark::State& state) {
     state.SetIterationTime(SecondsOf([&] { event->start(); }));
   }
 }
-BENCHMARK(SlowestToOpenOnEveryChannel)
-    ->Name("EventStart/SlowestToOpenOnEveryChannel")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+const auto* const kSlowestToOpenOnEveryChannel =
+    TimedByHand("EventStart/SlowestToOpenOnEveryChannel", 1, SlowestToOpenOnEveryChannel);
 
 // Projects that fill the sound pool.
 constexpr size_t kPool = test::kSoundPool;
@@ -193,21 +194,10 @@ void Load(benchmark::State& state, formats::EventProject (*make)()) {
   state.counters["file_MB"] =
       static_cast<double>(test::SoundLibraryFiles()[folder + "project"].size()) / 1e6;
 }
-BENCHMARK_CAPTURE(Load, EmptyGroups, EmptyGroups)
-    ->Name("EventProject/LoadEmptyGroups")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, ManyLayers, ManyLayers)
-    ->Name("EventProject/LoadManyLayers")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, ManyEvents, ManyEvents)
-    ->Name("EventProject/LoadManyEvents")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+const auto* const kLoadEmptyGroups =
+    TimedByHand("EventProject/LoadEmptyGroups", 1, Load, EmptyGroups);
+const auto* const kLoadManyLayers = TimedByHand("EventProject/LoadManyLayers", 1, Load, ManyLayers);
+const auto* const kLoadManyEvents = TimedByHand("EventProject/LoadManyEvents", 1, Load, ManyEvents);
 
 // The benchmark library may call each of these more than once, and a project stays, so each loads
 // its own once.
