@@ -65,14 +65,16 @@ FMOD::Event* EventAll(FMOD::EventSystem* system) {
   return event;
 }
 
-// The worst of `count` buffers, in seconds.
-double WorstBuffer(int count, double* first = nullptr) {
+// The worst of `count` buffers, in seconds, and the worst after the first.
+double WorstBuffer(int count, double* later = nullptr) {
   double worst = 0;
+  double worstLater = 0;
   for (int buffer = 0; buffer < count; ++buffer) {
     const double seconds = SecondsOf(platform::audio::MixDeviceBuffer);
-    if (buffer == 0 && first) *first = seconds;
     worst = std::max(worst, seconds);
+    if (buffer > 0) worstLater = std::max(worstLater, seconds);
   }
+  if (later) *later = worstLater;
   return worst;
 }
 
@@ -90,7 +92,8 @@ void Milliseconds(benchmark::State& state, const char* name, double seconds) {
   state.counters[name] = seconds * kMilliseconds;
 }
 
-// Once in a new process: the start, then the first buffer and the worst of the first second.
+// Once in a new process: the start, then the worst buffer of the first second, which is the first,
+// and the worst of the others.
 void BusiestOnEveryChannelCold(benchmark::State& state) {
   FMOD::EventSystem* system = EveryChannelOn(test::BusiestPacketsOf(test::kLongBlocks));
   if (!system) return state.SkipWithError("the crafted sounds were refused");
@@ -99,12 +102,13 @@ void BusiestOnEveryChannelCold(benchmark::State& state) {
     FMOD_RESULT started = FMOD_OK;
     const double start = SecondsOf([&] { started = event->start(); });
     if (started != FMOD_OK) return state.SkipWithError("the start was refused");
-    double first = 0;
-    const double worst = WorstBuffer(kBuffersPerSecond, &first);
+    double later = 0;
+    const double worst = WorstBuffer(kBuffersPerSecond, &later);
     state.SetIterationTime(worst);
     Milliseconds(state, "start_ms", start);
-    Milliseconds(state, "first_buffer_ms", first);
     Milliseconds(state, "worst_buffer_ms", worst);
+    // As the packets after the first are decoded, each sound's every eighth buffer.
+    Milliseconds(state, "worst_later_buffer_ms", later);
   }
 }
 const auto* const kBusiestOnEveryChannelCold =

@@ -90,7 +90,9 @@ void EventPlayback::LetGoOfLayers() {
   std::erase(m_event.category.sounding, this);
 }
 
-uint64_t EventPlayback::HeldBytesPerVoice() { return formats::OwnBlockBytes(sizeof(Layer)); }
+uint64_t EventPlayback::HeldBytesForVoices(int channels) {
+  return channels * formats::OwnBlockBytes(channels * sizeof(Layer));
+}
 
 FMOD_RESULT EventPlayback::setVolume(float volume) {
   const auto lock = LockMixer();

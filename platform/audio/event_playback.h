@@ -51,8 +51,10 @@ class EventPlayback final : public FMOD::Event, FMOD::EventParameter, Source {
   FMOD_RESULT getVolume(float* volume) override;
   FMOD_RESULT getParameter(const char* name, FMOD::EventParameter** parameter) override;
 
-  // What a playback may hold for each layer that it plays.
-  static uint64_t HeldBytesPerVoice();
+  // What the playbacks that sound may hold for their layers on `channels` channels: each keeps room
+  // for the layers that it started with until it ends, and as many sound at once as the channels at
+  // most, each with as many layers at most.
+  static uint64_t HeldBytesForVoices(int channels);
 
  private:
   struct Layer {

@@ -31,8 +31,9 @@ constexpr uint64_t ListedBytes(size_t record) {
 }
 
 // Finds by name among `items`, kept in the order of their names with `Sort`, so that finding takes
-// as long for a project of one group as for one of a million. Of several of one name, the first.
-// Each name is kept beside its item, which sorting a million of them needs.
+// a binary search: some 20 names compared in a project as large as the sound pool lets in, where
+// walking them all took milliseconds. Of several of one name, the first. Each name is kept beside
+// its item, which sorting a million of them needs.
 template <typename Item, auto kName>
 class Directory {
  public:
@@ -127,10 +128,7 @@ class Group final : public FMOD::EventGroup {
     }
     if (!m_system.HoldSound(formats::HeldBytes(*samples))) {
       m_system.GiveBackResident(bytes);
-      OSReport(
-          "The sound file %s is left out: with it, the sound held would take more than it may.\n",
-          m_bankPath.c_str());
-      return FMOD_ERR_MEMORY;
+      return ReportTooHeavy(m_bankPath);
     }
     m_bank.reserve(samples->size());
     for (formats::PackedSample& sample : *samples) {
@@ -198,7 +196,8 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
       m_system.GiveBackResident(bytes);
       return ReportDamage(m_folder + name);
     }
-    // Charged before any of it is built.
+    // Charged before its groups are built. What it was read into takes less than eight times its
+    // bytes, which the pool bounds.
     if (!m_system.HoldSound(HeldBytes(*project))) {
       m_system.GiveBackResident(bytes);
       return ReportTooHeavy(m_folder + name);
@@ -248,8 +247,9 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
   }
 
   // What a project holds once loaded, and at its most once its events have sounded: its groups
-  // and events with the playbacks that they may need, and, with the first project, a voice on
-  // every channel and the list of the playbacks that sound. Its banks are charged as they load.
+  // and events with the playbacks that they may need, and, with the first project, the room of the
+  // voices on the channels and the list of the playbacks that sound. Its banks are charged as they
+  // load.
   uint64_t HeldBytes(const formats::EventProject& project) const {
     using GroupDirectory = Directory<Group, &Group::Path>;
     const int channels = m_system.ChannelCount();
@@ -257,7 +257,7 @@ class Project final : public FMOD::EventSystem, FMOD::EventCategory {
                      GroupDirectory::HeldBytes(m_groups.size());
     if (!m_voicesCharged) {
       bytes += formats::OwnBlockBytes(channels * sizeof(EventPlayback*)) +
-               channels * EventPlayback::HeldBytesPerVoice();
+               EventPlayback::HeldBytesForVoices(channels);
     }
     for (const formats::EventGroupDefinition& group : project) {
       bytes += Group::HeldBytes(group, m_folder, channels);

@@ -27,7 +27,8 @@ class SoundSystem final : public FMOD::System {
   FMOD_RESULT playSound(FMOD::Sound* sound, bool paused, FMOD::Channel** channel) override;
 
   // Each sound that plays, a stream's channel or a layer of an event, takes one of the channels
-  // until it ends or is stopped, so the mixer never mixes more voices than this.
+  // until it ends or is stopped, so the mixer never mixes more voices than this beside the videos'
+  // soundtracks.
   void SetChannelCount(int count) { m_channelCount = count; }
   int ChannelCount() const { return m_channelCount; }
   // The caller holds the mixer's lock for these four.

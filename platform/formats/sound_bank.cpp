@@ -457,6 +457,8 @@ void Sample::OpenDecoder() {
     const std::lock_guard lock(m_handover);
     // A sample of no frames is never decoded, so a decoder opened for it would never be let go.
     if (m_packed.packets.empty() || Frames() == 0 || std::exchange(m_opened, true)) return;
+    // Nothing decodes it before the first opening, and the mixer has no time to make room.
+    m_values.reserve(DecodedBytes(m_packed) / sizeof(int16_t));
   }
   auto decoder = std::make_unique<Decoder>(m_packed);
   const std::lock_guard lock(m_handover);
@@ -487,7 +489,8 @@ bool Sample::DecodePacket() {
   if (m_nextPacket == m_packed.packets.size()) return false;
   if (!m_decoder) {
     m_decoder = TakeDecoder();
-    // The mixer is the caller, and has no time to move what has been decoded so far.
+    // Made already, unless the decoder was not opened first; the mixer has no time to move what
+    // has been decoded so far.
     m_values.reserve(DecodedBytes(m_packed) / sizeof(int16_t));
   }
   auto& [codec, packet, frame, usable] = *m_decoder;

@@ -137,10 +137,11 @@ class Sample {
   uint32_t Channels() const { return m_packed.channels; }
   uint32_t Frames() const { return m_packed.frames; }
 
-  // Opens the decoder before the first decode needs it. Opening a setup can take several
-  // milliseconds, more than the mixer can wait, so whoever starts the sample calls this first,
-  // without the mixer's lock. It may run while another thread decodes; without it, or while it is
-  // still opening, the first decode opens a decoder itself, and the later one is let go.
+  // Opens the decoder, and makes room for all the values, before the first decode needs them.
+  // Opening a setup can take several milliseconds, more than the mixer can wait, so whoever starts
+  // the sample calls this first, without the mixer's lock. It may run while another thread decodes;
+  // without it, or while it is still opening, the first decode opens a decoder itself, and the
+  // later one is let go.
   void OpenDecoder();
 
   // The interleaved values of at least the first `frames` frames. Damage reads as silence.

@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/formats/event_project.h"
 #include "platform/formats/sound_bank.h"
+#include "platform/os.h"
 #include "tests/support/console_test.h"
 #include "tests/support/media.h"
 #include "tests/support/sound_library.h"
@@ -82,6 +83,8 @@ struct Fixture {
   int channels = kChannels;
   // Holds much as it was charged, when it is played to its most.
   bool reachesItsMost = true;
+  // Of one sample of no frames, or of that and a tone.
+  const char* bank = "silence.fsb";
 };
 
 // Each event started as often as it can be at once, and fetched once more; then all stopped.
@@ -117,16 +120,25 @@ void FetchEveryEvent(FMOD::EventSystem* system, int /*channels*/,
   measure();
 }
 
+// Each event in turn, left to play for a frame before the next starts.
+void StartEachEventInTurn(FMOD::EventSystem* system, int /*channels*/,
+                          const formats::EventProject& project,
+                          const std::function<void()>& measure) {
+  for (const formats::EventGroupDefinition& definition : project) {
+    FMOD::EventGroup* group = test::GroupOf(system, definition.path.c_str());
+    for (const formats::EventDefinition& event : definition.events) {
+      FMOD::Event* playback = nullptr;
+      ASSERT_EQ(group->getEvent(event.name.c_str(), &playback), FMOD_OK);
+      ASSERT_EQ(playback->start(), FMOD_OK) << event.name;
+      VIWaitForRetrace();
+      measure();
+    }
+  }
+}
+
 // One group of `events`.
 formats::EventProject GroupOf(std::vector<formats::EventDefinition> events) {
   return {{.path = "", .bank = "", .events = std::move(events)}};
-}
-
-// On more channels than the game's, so that they hold more than the rest.
-constexpr int kManyChannels = 400;
-formats::EventProject Voices() {
-  const formats::EventLayer silence = {.samples = {0}, .loops = true};
-  return GroupOf(Events(1, 4, {.maxPlaybacks = 1, .layers = std::vector(kManyChannels, silence)}));
 }
 
 formats::EventProject Groups() { return formats::EventProject(100'000); }
@@ -159,8 +171,24 @@ formats::EventProject PlaybacksThatPlayNothing() {
   return GroupOf(Events(20, 4, {.parameter = "p", .maxPlaybacks = 1000, .layers = {silence}}));
 }
 
+// Of as many layers as are free, of which all but a looping tone end at once: each keeps the room
+// that it started with while the tone plays on. On more channels than the game's, so that the room
+// comes to more than the rest.
+constexpr int kManyChannels = 100;
+formats::EventProject VoicesThatEndLeavingOne() {
+  std::vector<formats::EventDefinition> events;
+  for (int layers = kManyChannels; layers > 0; --layers) {
+    formats::EventDefinition event = {.name = std::to_string(layers),
+                                      .layers = {{.samples = {1}, .loops = true}}};
+    event.layers.resize(layers, {.samples = {0}});
+    events.push_back(event);
+  }
+  return GroupOf(std::move(events));
+}
+
 constexpr Fixture kFixtures[] = {
-    {"Voices", Voices, PlayEveryEventToTheMost, kManyChannels},
+    {"VoicesThatEndLeavingOne", VoicesThatEndLeavingOne, StartEachEventInTurn, kManyChannels,
+     /*reachesItsMost=*/true, "tone.fsb"},
     {"GroupsOfNoEvents", Groups, FetchEveryEvent},
     {"EventsOfLongNames", LongNames, FetchEveryEvent},
     {"LayersWithSamplesAndCurves", Layers, PlayEveryEventToTheMost},
@@ -176,17 +204,19 @@ TEST_P(EventChargeTest, AProjectHoldsNoMoreLoadedAndPlayedToTheMostThanItWasChar
   formats::EventProject project = GetParam().project();
   for (size_t group = 0; group < project.size(); ++group) {
     project[group].path = std::to_string(group);
-    project[group].bank = "silence.fsb";
+    project[group].bank = GetParam().bank;
   }
-  const test::LooseSample silent = Silence();
-  SoundLibraryFiles()[InFolder("silence.fsb")] = test::LooseBank({&silent, 1});
+  const test::LooseSample bank[] = {
+      Silence(), test::LooseSampleOf(test::Tone(test::hertz::kSting, 0.1f, 16000))};
+  SoundLibraryFiles()[InFolder("silence.fsb")] = test::LooseBank(std::span(bank).first(1));
+  SoundLibraryFiles()[InFolder("tone.fsb")] = test::LooseBank(bank);
   SoundLibraryFiles()[InFolder("project")] = formats::WriteEventProject(project);
   FMOD::EventSystem* system = test::StartSoundLibrary(GetParam().channels);
 
   const size_t before = test::HostBytesInUse();
   ASSERT_EQ(system->load("project"), FMOD_OK);
   // Only those whose events play have their banks loaded, and are charged for them.
-  if (GetParam().play == PlayEveryEventToTheMost) {
+  if (GetParam().play != FetchEveryEvent) {
     for (const formats::EventGroupDefinition& group : project) {
       ASSERT_EQ(test::GroupOf(system, group.path.c_str())->loadEventData(), FMOD_OK);
     }

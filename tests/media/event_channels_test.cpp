@@ -77,7 +77,7 @@ class EventChannelsTest : public test::ConsoleTest {
 TEST_F(EventChannelsTest,
        AStartThatCannotHaveAChannelForEachOfItsLayersOpensNothingAndHoldsNothing) {
   constexpr int kChannels = 40;
-  // Every layer plays a heavy sample of its own; the last sounds only near the top of the range.
+  // Every layer plays a heavy sample of its own; the last sounds only near the bottom of the range.
   formats::EventDefinition wide = {.name = "Wide", .parameter = "p", .maxPlaybacks = 2};
   std::vector<test::LooseSample> bank;
   for (uint32_t layer = 0; layer <= kChannels; ++layer) {
@@ -152,6 +152,38 @@ TEST_F(EventChannelsTest, ChannelsComeBackAsLayersEndAndAsTheyStop) {
   master->stopAllEvents();
   EXPECT_EQ(Play("ShortAndLong"), FMOD_OK) << "all three are free";
   EXPECT_EQ(Play("Looping"), FMOD_OK);
+}
+
+// A stream, as the voice-overs and the music play, takes its channel from the same ones. A paused
+// event keeps its own, since it sounds on once it is resumed.
+TEST_F(EventChannelsTest, AStreamTakesAChannelUntilItEndsOrStopsAndAPausedEventKeepsItsOwn) {
+  Start({{.name = "Short", .layers = {Layer(0)}}}, {Tone(0.1f)}, /*channels=*/1);
+  FMOD::System* sounds = nullptr;
+  m_system->getSystemObject(&sounds);
+  const test::LooseSample tone = Tone(0.1f);
+  const formats::Bytes image = test::LooseBank({&tone, 1});
+  FMOD::Sound* stream = nullptr;
+  ASSERT_EQ(sounds->createStream(reinterpret_cast<const char*>(image.data()),
+                                 FMOD::kOpenMemory | FMOD::kCreateStream,
+                                 {.length = static_cast<uint32_t>(image.size())}, &stream),
+            FMOD_OK);
+  FMOD::Channel* channel = nullptr;
+
+  ASSERT_EQ(sounds->playSound(stream, false, &channel), FMOD_OK);
+  EXPECT_EQ(Play("Short"), FMOD_ERR_CHANNEL_ALLOC);
+  Wait(0.3f);
+  EXPECT_EQ(Play("Short"), FMOD_OK) << "the stream has ended";
+
+  FMOD::EventCategory* master = nullptr;
+  m_system->getCategory("master", &master);
+  master->setPaused(true);
+  Wait(0.3f);
+  EXPECT_EQ(sounds->playSound(stream, false, &channel), FMOD_ERR_CHANNEL_ALLOC) << "paused";
+  master->setPaused(false);
+  Wait(0.3f);
+  ASSERT_EQ(sounds->playSound(stream, false, &channel), FMOD_OK) << "the event has ended";
+  channel->stop();
+  EXPECT_EQ(Play("Short"), FMOD_OK) << "the stream was stopped";
 }
 
 }  // namespace

@@ -38,9 +38,8 @@ class SoundBudgetTest : public test::ConsoleTest {
     return std::vector<test::LooseSample>(count, sample);
   }
 
-  // Starts the sound layer with the groups "A", "B" and "C", each of one event of its name that
-  // takes the next of its bank's samples at each start.
-  // As many of an event as the channels may sound at once.
+  // Starts the sound library with a group for each of `banks`, each of one event of its name that
+  // takes the next of its bank's samples at each start, as many of them at once as the channels.
   FMOD::EventSystem* Start(const std::map<std::string, std::vector<test::LooseSample>>& banks,
                            int channels = 40) {
     formats::EventProject project;
@@ -132,8 +131,8 @@ TEST_F(SoundBudgetTest, ABankHoldsNoMoreOnceAllOfItsSamplesHaveStartedThanItWasC
     for (FMOD::Event*& event : started) {
       ASSERT_EQ(StartEvent(system, most, &event), FMOD_OK) << most;
     }
-    // The mixer runs on a thread of its own, a block at a time. Once it has recorded a block after
-    // the starts, each of them has decoded its first.
+    // The mixer catches up with the console's clock a block at a time. Once it has recorded a block
+    // after the starts, each of them has decoded its first.
     constexpr int kMostFrames = 600;  // Ten seconds.
     platform::audio::TakeRecording();
     bool mixed = false;
