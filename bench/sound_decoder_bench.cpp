@@ -69,7 +69,8 @@ void OpenAndDecode(benchmark::State& state, std::optional<formats::PackedSample>
     const Clock::time_point start = Clock::now();
     sample.OpenDecoder();
     const Clock::time_point opened = Clock::now();
-    held = test::HostBytesInUse() - before;
+    // Opening also makes room for the sample's values, which is not the decoder's.
+    held = test::HostBytesInUse() - before - formats::OwnBlockBytes(formats::DecodedBytes(*packed));
     sample.DecodeUpTo(kFirstBlockFrames);
     const Clock::time_point decoded = Clock::now();
     openSeconds += std::chrono::duration<double>(opened - start).count();
