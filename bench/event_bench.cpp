@@ -152,9 +152,18 @@ constexpr size_t kPool = test::kSoundPool;
 // one sample, its name, its parameter, five numbers, its list of layers and the layer's six.
 constexpr size_t kGroupBytes = 3 * sizeof(uint32_t);
 constexpr size_t kLayerBytes = 7 * sizeof(uint32_t);
+// Names of seven digits, counted from the first of them.
+constexpr size_t kFirstName = 1'000'000;
+constexpr size_t kNameBytes = 7;
+constexpr size_t kEventBytes = kLayerBytes + 8 * sizeof(uint32_t) + kNameBytes;
+// What the pool holds besides: the file's signature and the lengths of its lists, and the bank of
+// a short tone beside it, with room to spare.
+constexpr size_t kFileBytesBesides = 28'000;
+// The short tone of the banks whose sounds are not what is timed.
+test::LooseSample ShortTone() { return test::LooseSampleOf(test::Tone(1000, 0.1f)); }
 
 formats::EventProject EmptyGroups() {
-  formats::EventProject project(kPool / kGroupBytes - 10);
+  formats::EventProject project((kPool - kFileBytesBesides) / kGroupBytes);
   for (size_t group = 0; group < project.size(); ++group) project[group].path = "";
   project.back().path = "G";
   return project;
@@ -163,7 +172,7 @@ formats::EventProject EmptyGroups() {
 // One event of layers each for a value of its own, of which one sounds at a start.
 formats::EventProject ManyLayers() {
   formats::EventDefinition event = {.name = "All", .parameter = "p", .initialValue = 0.5f};
-  const size_t layers = kPool / kLayerBytes - 1000;
+  const size_t layers = (kPool - kFileBytesBesides) / kLayerBytes;
   for (size_t layer = 0; layer < layers; ++layer) {
     const float value = static_cast<float>(layer) / static_cast<float>(layers);
     event.layers.push_back({.samples = {0}, .loops = true, .from = value, .to = value});
@@ -175,10 +184,9 @@ formats::EventProject ManyLayers() {
 
 // As many events of one layer as fit.
 formats::EventProject ManyEvents() {
-  constexpr size_t kEventBytes = kLayerBytes + 8 * sizeof(uint32_t) + 7;
-  std::vector<formats::EventDefinition> events(kPool / kEventBytes - 1000);
+  std::vector<formats::EventDefinition> events((kPool - kFileBytesBesides) / kEventBytes);
   for (size_t event = 0; event < events.size(); ++event) {
-    events[event].name = std::to_string(event + 1'000'000);
+    events[event].name = std::to_string(kFirstName + event);
     events[event].layers = {{.samples = {0}, .loops = true}};
   }
   return {{.path = "G", .bank = "G.fsb", .events = std::move(events)}};
@@ -212,9 +220,23 @@ void FindMissingGroup(benchmark::State& state) {
 }
 BENCHMARK(FindMissingGroup)->Name("EventProject/FindMissingGroupAmongEmptyGroups");
 
+// The project of many events, loaded once in a process, with a bank of a short tone; a null
+// system when it was refused.
+struct Loaded {
+  formats::EventProject project;
+  FMOD::EventSystem* system;
+};
+const Loaded& ManyEventsLoaded() {
+  static const Loaded loaded = [] {
+    formats::EventProject project = ManyEvents();
+    FMOD::EventSystem* system = Start(project, {ShortTone()});
+    return Loaded{std::move(project), system};
+  }();
+  return loaded;
+}
+
 void FindLastEvent(benchmark::State& state) {
-  static const formats::EventProject project = ManyEvents();
-  static FMOD::EventSystem* system = Start(project, {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  const auto& [project, system] = ManyEventsLoaded();
   if (!system) return state.SkipWithError("the project was refused");
   FMOD::EventGroup* group = test::GroupOf(system, "G");
   const std::string& last = project[0].events.back().name;
@@ -225,8 +247,7 @@ BENCHMARK(FindLastEvent)->Name("EventProject/FindLastAmongManyEvents");
 
 // A start and a stop of the event of many layers, which plays one.
 void StartAmongManyLayers(benchmark::State& state) {
-  static FMOD::EventSystem* system =
-      Start(ManyLayers(), {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  static FMOD::EventSystem* system = Start(ManyLayers(), {ShortTone()});
   if (!system) return state.SkipWithError("the project was refused");
   FMOD::Event* event = EventAll(system);
   for (auto _ : state) {
@@ -236,10 +257,9 @@ void StartAmongManyLayers(benchmark::State& state) {
 }
 BENCHMARK(StartAmongManyLayers)->Name("EventProject/StartAndStopOneOfManyLayers");
 
-// Every channel on an event of the many, then all of them stopped.
+// Every channel on an event of the many, spread among them, then all of them stopped.
 void StopAllAmongManyEvents(benchmark::State& state) {
-  static const formats::EventProject project = ManyEvents();
-  static FMOD::EventSystem* system = Start(project, {test::LooseSampleOf(test::Tone(1000, 0.1f))});
+  const auto& [project, system] = ManyEventsLoaded();
   if (!system) return state.SkipWithError("the project was refused");
   FMOD::EventGroup* group = test::GroupOf(system, "G");
   FMOD::EventCategory* master = nullptr;
@@ -248,7 +268,8 @@ void StopAllAmongManyEvents(benchmark::State& state) {
     state.PauseTiming();
     for (int channel = 0; channel < kChannels; ++channel) {
       FMOD::Event* event = nullptr;
-      group->getEvent(project[0].events[channel * 1000].name.c_str(), &event);
+      const size_t spread = project[0].events.size() / kChannels;
+      group->getEvent(project[0].events[channel * spread].name.c_str(), &event);
       event->start();
     }
     state.ResumeTiming();

@@ -127,7 +127,6 @@ void AddSource(Source* source) {
 
 void RemoveSource(Source* source) { std::erase(TheMixer().sources, source); }
 bool IsInMix(const Source* source) { return std::ranges::count(TheMixer().sources, source) > 0; }
-int SourceCount() { return static_cast<int>(TheMixer().sources.size()); }
 
 int64_t FramesHeard() {
   return std::min(static_cast<int64_t>(TheMixer().clock.Read()), TheMixer().mixed);

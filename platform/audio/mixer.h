@@ -37,7 +37,6 @@ class Source {
 void AddSource(Source* source);
 void RemoveSource(Source* source);
 bool IsInMix(const Source* source);
-int SourceCount();
 
 // How many of the frames mixed so far have come out of the speaker.
 int64_t FramesHeard();

@@ -162,11 +162,8 @@ TEST_F(EventChannelsTest, AStreamTakesAChannelUntilItEndsOrStopsAndAPausedEventK
   m_system->getSystemObject(&sounds);
   const test::LooseSample tone = Tone(0.1f);
   const formats::Bytes image = test::LooseBank({&tone, 1});
-  FMOD::Sound* stream = nullptr;
-  ASSERT_EQ(sounds->createStream(reinterpret_cast<const char*>(image.data()),
-                                 FMOD::kOpenMemory | FMOD::kCreateStream,
-                                 {.length = static_cast<uint32_t>(image.size())}, &stream),
-            FMOD_OK);
+  FMOD::Sound* stream = test::CreateStream(m_system, image);
+  ASSERT_NE(stream, nullptr);
   FMOD::Channel* channel = nullptr;
 
   ASSERT_EQ(sounds->playSound(stream, false, &channel), FMOD_OK);

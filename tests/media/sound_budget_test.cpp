@@ -285,12 +285,8 @@ TEST_F(SoundBudgetTest, NoDecoderOpensForASampleOfNoFramesNorForAStartRefusedACh
   // A stream of the heavy sample, as the voices and the music play.
   FMOD::System* sounds = nullptr;
   system->getSystemObject(&sounds);
-  const formats::Bytes& file = SoundLibraryFiles().at("sound/C.fsb");
-  FMOD::Sound* stream = nullptr;
-  ASSERT_EQ(sounds->createStream(reinterpret_cast<const char*>(file.data()),
-                                 FMOD::kOpenMemory | FMOD::kCreateStream,
-                                 {.length = static_cast<uint32_t>(file.size())}, &stream),
-            FMOD_OK);
+  FMOD::Sound* stream = test::CreateStream(system, SoundLibraryFiles().at("sound/C.fsb"));
+  ASSERT_NE(stream, nullptr);
   FMOD::Channel* channel = nullptr;
   before = test::HostBytesInUse();
   EXPECT_EQ(sounds->playSound(stream, false, &channel), FMOD_ERR_CHANNEL_ALLOC);

@@ -64,6 +64,16 @@ uint64_t SoundHeld(FMOD::EventSystem* system) {
   return static_cast<const platform::audio::SoundSystem*>(sounds)->SoundHeld();
 }
 
+FMOD::Sound* CreateStream(FMOD::EventSystem* system, const formats::Bytes& image) {
+  FMOD::System* sounds = nullptr;
+  system->getSystemObject(&sounds);
+  FMOD::Sound* stream = nullptr;
+  sounds->createStream(reinterpret_cast<const char*>(image.data()),
+                       FMOD::kOpenMemory | FMOD::kCreateStream,
+                       {.length = static_cast<uint32_t>(image.size())}, &stream);
+  return stream;
+}
+
 FMOD::EventGroup* GroupOf(FMOD::EventSystem* system, const char* path) {
   FMOD::EventGroup* group = nullptr;
   system->getGroup(path, false, &group);

@@ -27,6 +27,9 @@ FMOD::EventSystem* StartSoundLibrary(int channels);
 // What the project and banks that have loaded are charged, together.
 uint64_t SoundHeld(FMOD::EventSystem* system);
 
+// A stream over `image`, a bank as a file holds it; null when the library refuses it.
+FMOD::Sound* CreateStream(FMOD::EventSystem* system, const formats::Bytes& image);
+
 // Null when the project has no such group.
 FMOD::EventGroup* GroupOf(FMOD::EventSystem* system, const char* path);
 // Fetches the event `name` of the group `path` and starts it.
